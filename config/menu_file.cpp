@@ -1,0 +1,127 @@
+// Reading and writing menu.ini through the platform's profile (INI) routines. The file is
+// ANSI text; the profile reader converts it, and the default file is converted back the
+// same way, so it reads back to the same menu.
+#include <windows.h>
+#include "menu_file.h"
+
+static const wchar_t ProgramsSection[] = L"programas";
+static const wchar_t DocumentsSection[] = L"archivos";
+static const wchar_t MenuSection[] = L"menu";
+
+static bool IsMenuFilePresent(const MenuConfig *config)
+{
+    // A missing name reads as all bits set, so it fails like a folder of that name.
+    return (GetFileAttributesW(config->menuFilePath) & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+void ApplyMenuValue(const wchar_t *value, MenuEntry *entry)
+{
+    if (value[0] == 0)
+        return;
+
+    int bar = 0;
+    while (value[bar] != 0 && value[bar] != L'|')
+        bar++;
+
+    int pathLength = bar < PathCapacity - 1 ? bar : PathCapacity - 1;
+    if (pathLength > 0) {
+        for (int i = 0; i < pathLength; i++)
+            entry->path[i] = value[i];
+        entry->path[pathLength] = 0;
+    }
+    if (value[bar] == L'|' && value[bar + 1] != 0)
+        CopyText(entry->label, value + bar + 1, LabelCapacity);
+}
+
+void ReadMenuEntry(const MenuConfig *config, const wchar_t *section, int index, MenuEntry *entry)
+{
+    wchar_t key[NumberCapacity];
+    FormatUnsigned((unsigned int)(index + 1), key);
+
+    wchar_t value[MenuValueCapacity];
+    value[0] = 0;
+    GetPrivateProfileStringW(section, key, L"", value, MenuValueCapacity, config->menuFilePath);
+    ApplyMenuValue(value, entry);
+}
+
+void LoadMenuFile(MenuConfig *config)
+{
+    if (IsMenuFilePresent(config)) {
+        for (int i = 0; i < ProgramCount; i++)
+            ReadMenuEntry(config, ProgramsSection, i, &config->programs[i]);
+        for (int i = 0; i < DocumentCount; i++)
+            ReadMenuEntry(config, DocumentsSection, i, &config->documents[i]);
+
+        // "carpeta" empty or starting with 0 keeps the current folder; the short first read
+        // only looks at the first unit, the second takes the whole value.
+        wchar_t probe[64];
+        GetPrivateProfileStringW(MenuSection, L"carpeta", config->folderPath, probe, CountOf(probe),
+                                 config->menuFilePath);
+        if (probe[0] != 0 && probe[0] != L'0') {
+            GetPrivateProfileStringW(MenuSection, L"carpeta", config->folderPath, config->folderPath,
+                                     PathCapacity, config->menuFilePath);
+        }
+
+        GetPrivateProfileStringW(MenuSection, L"etiqueta_carpeta", config->folderLabel, config->folderLabel,
+                                 LabelCapacity, config->menuFilePath);
+
+        config->showIcons =
+            GetPrivateProfileIntW(MenuSection, L"iconos", 1, config->menuFilePath) != 0 ? 1 : 0;
+    }
+
+    if (!IsMenuFilePresent(config))
+        WriteDefaultMenuFile(config);
+}
+
+static void AppendEntryLines(wchar_t *text, const MenuEntry *entries, int count)
+{
+    for (int n = 1; n <= count; n++) {
+        wchar_t number[NumberCapacity];
+        FormatUnsigned((unsigned int)n, number);
+        AppendText(text, number, DefaultMenuTextCapacity);
+        AppendText(text, L"=", DefaultMenuTextCapacity);
+        AppendText(text, entries[n - 1].path, DefaultMenuTextCapacity);
+        AppendText(text, L"|", DefaultMenuTextCapacity);
+        AppendText(text, entries[n - 1].label, DefaultMenuTextCapacity);
+        AppendText(text, L"\r\n", DefaultMenuTextCapacity);
+    }
+}
+
+void BuildDefaultMenuText(const MenuConfig *config, wchar_t *text)
+{
+    static const wchar_t *const Head[] = {
+        L"; KQ LUMENTA - configuraci\u00F3n del men\u00FA\r\n",
+        L"; Edita las rutas con el Bloc de notas y guarda.\r\n",
+        L"; Formato de cada l\u00EDnea:  ruta|texto del bot\u00F3n\r\n",
+        L"\r\n[menu]\r\n",
+        L"iconos=1\r\n",
+        L"carpeta=",
+    };
+    text[0] = 0;
+    for (int i = 0; i < CountOf(Head); i++)
+        AppendText(text, Head[i], DefaultMenuTextCapacity);
+    AppendText(text, config->folderPath, DefaultMenuTextCapacity);
+    AppendText(text, L"\r\n", DefaultMenuTextCapacity);
+    AppendText(text, L"etiqueta_carpeta=", DefaultMenuTextCapacity);
+    AppendText(text, config->folderLabel, DefaultMenuTextCapacity);
+    AppendText(text, L"\r\n\r\n[programas]\r\n", DefaultMenuTextCapacity);
+    AppendEntryLines(text, config->programs, ProgramCount);
+    AppendText(text, L"\r\n[archivos]\r\n", DefaultMenuTextCapacity);
+    AppendEntryLines(text, config->documents, DocumentCount);
+}
+
+void WriteDefaultMenuFile(const MenuConfig *config)
+{
+    static wchar_t text[DefaultMenuTextCapacity];
+    static char bytes[DefaultMenuTextCapacity];
+    BuildDefaultMenuText(config, text);
+    WideCharToMultiByte(CP_ACP, 0, text, -1, bytes, CountOf(bytes), NULL, NULL);
+
+    HANDLE file = CreateFileW(config->menuFilePath, GENERIC_WRITE, 0, NULL, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL, NULL);
+    if (file == INVALID_HANDLE_VALUE)
+        return;
+    DWORD written = 0;
+    WriteFile(file, bytes, (DWORD)lstrlenA(bytes), &written, NULL);
+    CloseHandle(file);
+}

@@ -1,0 +1,89 @@
+# Shared by the tools: paths, the private Wine prefix, the virtual display and the
+# keep-alive Wine session. Source it; every function stops only what it started.
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+BUILD=${KQ_BUILD_ROOT:-$ROOT/build}
+WINE=/usr/lib/wine/wine64
+WINESERVER=/usr/lib/wine/wineserver
+
+export WINEPREFIX=${KQ_WINEPREFIX:-$BUILD/wineprefix}
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+export LC_ALL=C.UTF-8 LANG=C.UTF-8
+unset WINEARCH
+
+kq_now() { date +%s%3N; }
+kq_stage() {  # kq_stage NAME START: prints how long a stage took
+  local ms=$(( $(kq_now) - $2 ))
+  printf '== %-34s %4d.%d s\n' "$1" $((ms / 1000)) $((ms % 1000 / 100))
+}
+
+# Configure and build one of the two targets (xp, wine64) with Ninja.
+kq_build() {
+  local target=$1 dir="$BUILD/$1"
+  if [ ! -f "$dir/build.ninja" ]; then
+    cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/toolchain-$target.cmake" \
+      -DKQ_XP_EXE="$BUILD/xp/KQLumenta.exe" >/dev/null || return 1
+  fi
+  ninja -C "$dir" || return 1
+}
+
+# Creates the private prefix once: booted, Managed=N, user folders made real.
+kq_prefix() {
+  if [ -f "$WINEPREFIX/.kq-ready" ]; then return 0; fi
+  rm -rf "$WINEPREFIX"
+  mkdir -p "$WINEPREFIX"
+  "$WINE" wineboot -i </dev/null >/dev/null 2>&1
+  "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1
+  "$WINESERVER" -w
+  local user
+  for user in "$WINEPREFIX"/drive_c/users/*; do
+    [ -d "$user" ] || continue
+    local link
+    for link in "$user"/*; do
+      if [ -L "$link" ]; then rm -f "$link"; mkdir -p "$link"; fi
+    done
+  done
+  touch "$WINEPREFIX/.kq-ready"
+}
+
+# Starts a private Xvfb on a free display unless one is given in KQ_DISPLAY.
+kq_xvfb_start() {
+  if [ -n "${KQ_DISPLAY:-}" ]; then export DISPLAY=$KQ_DISPLAY; return 0; fi
+  local n=${KQ_DISPLAY_BASE:-91}
+  while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp </dev/null >/dev/null 2>&1 &
+  KQ_XVFB_PID=$!
+  export DISPLAY=":$n"
+  local i
+  for i in $(seq 100); do [ -e "/tmp/.X11-unix/X$n" ] && return 0; sleep 0.05; done
+  echo "Xvfb did not start on :$n" >&2
+  return 1
+}
+
+kq_xvfb_stop() {
+  if [ -n "${KQ_XVFB_PID:-}" ]; then kill "$KQ_XVFB_PID" 2>/dev/null; wait "$KQ_XVFB_PID" 2>/dev/null; fi
+  KQ_XVFB_PID=
+}
+
+# One Wine session for the whole run: a program that waits until it is told to stop,
+# started away from any pipe so Wine's background processes hold no pipe open.
+kq_session_start() {
+  local keepalive=$1 ready="$WINEPREFIX/.kq-session"
+  rm -f "$ready"
+  setsid "$WINE" "$keepalive" "$(echo "Z:$ready" | tr / '\\')" </dev/null >/dev/null 2>&1 &
+  KQ_SESSION_PID=$!
+  local i
+  for i in $(seq 400); do [ -f "$ready" ] && return 0; sleep 0.05; done
+  echo "the keep-alive Wine session did not start" >&2
+  return 1
+}
+
+kq_session_stop() {
+  if [ -n "${KQ_SESSION_PID:-}" ]; then
+    kill "$KQ_SESSION_PID" 2>/dev/null
+    wait "$KQ_SESSION_PID" 2>/dev/null
+    timeout 30 "$WINESERVER" -w 2>/dev/null
+  fi
+  KQ_SESSION_PID=
+}
