@@ -1,0 +1,4 @@
+// "Acerca de" and F1: version, build date, menu.ini path and the shortcuts.
+#pragma once
+
+void AboutBox();

@@ -1,0 +1,17 @@
+// Brushes, text colour and fonts shared by the main window and the utilities window.
+// Made once at start-up and never deleted: the end of the process releases them.
+#pragma once
+#include <windows.h>
+
+const COLORREF BackgroundColor = RGB(16, 18, 22);
+const COLORREF AccentColor = RGB(51, 181, 229);
+const COLORREF TextColor = RGB(233, 241, 247);
+
+extern HBRUSH BackgroundBrush;
+extern HBRUSH AccentBrush;
+extern HFONT LabelFont;   // Tahoma -10 normal: headers, status fields, hint line
+extern HFONT ButtonFont;  // Tahoma -12 bold: column buttons, utilities buttons
+extern HFONT ToolFont;    // Tahoma -10 bold: tool row
+extern HFONT TitleFont;   // Tahoma -11 normal: title line of the utilities window
+
+void CreateDrawingResources();

@@ -1,0 +1,6 @@
+// The one place that shows a message box: caption "KQ LUMENTA" always.
+#pragma once
+#include <windows.h>
+
+// Shows text in a box owned by owner with the given MB_ flags; returns the button pressed.
+int ShowMessage(HWND owner, const wchar_t *text, UINT flags);
