@@ -1,8 +1,16 @@
-// The "Utilidades de Windows" window: made on first use, hidden when closed.
+// The "Utilidades de Windows" window: made on first use, hidden when closed, owned by the
+// main window. Ten buttons for Windows tools, the documents folder, printing the short
+// manual, restart and power-off, the local help page, and closing the window.
 #pragma once
 #include <windows.h>
 
-extern HWND UtilitiesWindow;
+enum {
+    UtilityButtonFirstId = 1401,  // 1401..1410, in button order
+    UtilityButtonCount = 10,
+    PrintParametersCapacity = 268
+};
+
+extern HWND UtilitiesWindow;  // null until the window is made; never cleared
 
 void ShowUtilitiesWindow();
 void OpenSystemTool(const wchar_t *name);
@@ -10,3 +18,29 @@ void OpenMyDocuments();
 void PrintShortManual();
 void ShutDownComputer(bool restart);
 void OpenLocalHelp();
+
+// What a button of the utilities window does.
+enum UtilityAction {
+    UtilityNone,
+    UtilitySystemTool,   // tool names the program for the shell
+    UtilityMyDocuments,
+    UtilityPrintManual,
+    UtilityRestart,
+    UtilityPowerOff,
+    UtilityLocalHelp,
+    UtilityClose
+};
+
+struct UtilityCommand {
+    UtilityAction action;
+    const wchar_t *tool;  // only for UtilitySystemTool, else null
+};
+
+// Pure decisions.
+UtilityCommand DecideUtilityCommand(unsigned int id);
+const wchar_t *ShutDownQuestion(bool restart);
+unsigned int ShutDownFlags(bool restart);  // for ExitWindowsEx
+// "/p \"path\"" in 268 units: Notepad's print switch and the quoted path.
+void BuildPrintParameters(wchar_t *parameters, const wchar_t *path);
+// The help page in the product folder (first) and beside the executable (second), 260 units each.
+void BuildHelpPagePaths(wchar_t *first, wchar_t *second, const wchar_t *folderPath, const wchar_t *programDir);
