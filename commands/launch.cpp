@@ -52,11 +52,16 @@ bool ShellOpen(const wchar_t *file, const wchar_t *parameters, int showCommand)
     return (INT_PTR)result > 32;
 }
 
+void BuildMissingMessage(wchar_t *message, const wchar_t *text, const wchar_t *path)
+{
+    CopyText(message, text, MissingMessageCapacity);
+    AppendText(message, path, MissingMessageCapacity);
+}
+
 void ShowMissing(const wchar_t *text, const wchar_t *path)
 {
     static wchar_t message[MissingMessageCapacity];
-    CopyText(message, text, MissingMessageCapacity);
-    AppendText(message, path, MissingMessageCapacity);
+    BuildMissingMessage(message, text, path);
     ShowMessage(LauncherWindow, message, MB_OK | MB_ICONWARNING);
 }
 

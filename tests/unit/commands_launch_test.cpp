@@ -1,0 +1,136 @@
+// The decisions behind the column buttons: the presence tests, which warning a failure
+// shows, which documents are web pages, and the exact texts handed to Notepad and the box.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <string>
+#include "commands/launch.h"
+#include "commands/presence.h"
+#include "text/text.h"
+
+namespace {
+
+std::wstring Repeat(wchar_t c, int n) { return std::wstring((size_t)n, c); }
+
+const wchar_t ExpectedProgramText[] =
+    L"No se encontr\u00F3 el programa. Verifica que est\u00E9 instalado.\r\n\r\nRuta esperada:\r\n";
+const wchar_t ExpectedFileText[] =
+    L"Archivo no encontrado. Verifica que est\u00E9 en la carpeta C:\\KQ-lumenta-XP\r\n\r\nRuta esperada:\r\n";
+
+TEST(PresenceTests, OneBitDecidesAndMissingFailsBoth)
+{
+    struct Case { unsigned long attributes; bool file; bool folder; };
+    const Case cases[] = {
+        {FILE_ATTRIBUTE_ARCHIVE, true, false},
+        {FILE_ATTRIBUTE_NORMAL, true, false},
+        {FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN, true, false},
+        {0, true, false},
+        {FILE_ATTRIBUTE_DIRECTORY, false, true},
+        {FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY, false, true},
+        {INVALID_FILE_ATTRIBUTES, false, false},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(c.file, PassesFileTest(c.attributes)) << std::hex << c.attributes;
+        EXPECT_EQ(c.folder, PassesFolderTest(c.attributes)) << std::hex << c.attributes;
+    }
+}
+
+TEST(PresenceTests, AskTheDiskForFilesFoldersAndMissingPaths)
+{
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    std::wstring folder = std::wstring(temp) + L"kq presence \u00E1 " + std::to_wstring(GetCurrentProcessId());
+    std::wstring file = folder + L"\\f.txt";
+    ASSERT_TRUE(CreateDirectoryW(folder.c_str(), NULL));
+    HANDLE h = CreateFileW(file.c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, 0, NULL);
+    ASSERT_NE(INVALID_HANDLE_VALUE, h);
+    CloseHandle(h);
+    std::wstring missing = folder + L"\\missing.txt";
+
+    EXPECT_TRUE(IsFilePresent(file.c_str()));
+    EXPECT_FALSE(IsFolderPresent(file.c_str()));
+    EXPECT_FALSE(IsFilePresent(folder.c_str()));
+    EXPECT_TRUE(IsFolderPresent(folder.c_str()));
+    EXPECT_FALSE(IsFilePresent(missing.c_str()));
+    EXPECT_FALSE(IsFolderPresent(missing.c_str()));
+
+    DeleteFileW(file.c_str());
+    RemoveDirectoryW(folder.c_str());
+}
+
+TEST(ProgramFailureText, ChosenByPositionOnly)
+{
+    for (int index = 0; index < 5; index++)
+        EXPECT_STREQ(ExpectedProgramText, ProgramFailureText(index)) << index;
+    EXPECT_STREQ(ExpectedFileText, ProgramFailureText(5));
+    EXPECT_STREQ(ExpectedFileText, MissingFileText);
+    EXPECT_STREQ(L"No se encontr\u00F3 la carpeta C:\\KQ-lumenta-XP.\r\n\r\n"
+                 L"Crea la carpeta y copia dentro los 7 archivos de referencia.",
+                 MissingFolderText);
+}
+
+TEST(IsWebPage, OnlyDotHtmlInAnyLetterCase)
+{
+    struct Case { const wchar_t *path; bool web; };
+    const Case cases[] = {
+        {L"C:\\KQ-lumenta-XP\\Calculos.html", true},
+        {L"C:\\x\\PAGE.HTML", true},
+        {L"C:\\x\\p.HtMl", true},
+        {L"C:\\x\\p.hTmL", true},
+        {L".html", true},          // exactly five units
+        {L".HTML", true},
+        {L"html", false},          // four units never qualify
+        {L"", false},
+        {L"C:\\x\\p.htm", false},
+        {L"C:\\x\\p.txt", false},
+        {L"C:\\x\\Leeme", false},
+        {L"C:\\x\\p.html ", false},
+        {L"C:\\x\\p.htmlx", false},
+        {L"C:\\x\\p_html", false},
+        {L"C:\\x\\p\x0Ehtml", false},  // 0x0E | 0x20 is a dot: the dot is compared exactly
+        {L"C:\\x\\p.h\x54ml", true},  // 'T'
+        {L"C:\\x\\p.ht\x4Dl", true},  // 'M'
+        {L"C:\\x\\p.htm\x0C", false},  // 0x0C | 0x20 is no letter
+        {L"C:\\x.html\\p", false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(c.web, IsWebPage(c.path)) << c.path;
+}
+
+TEST(BuildNotepadParameters, QuotesThePathWithinItsBuffer)
+{
+    struct Case { std::wstring path; std::wstring expected; };
+    const Case cases[] = {
+        {L"C:\\Taller Di\u00E1gnostico\\Tabla Lecturas.txt", L"\"C:\\Taller Di\u00E1gnostico\\Tabla Lecturas.txt\""},
+        {L"", L"\"\""},
+        {Repeat(L'p', 259), L"\"" + Repeat(L'p', 259) + L"\""},  // the longest path fits in full
+        {Repeat(L'p', 266), L"\"" + Repeat(L'p', 266)},         // only an impossible path is cut
+    };
+    for (const Case &c : cases) {
+        wchar_t buffer[NotepadParametersCapacity + 4];
+        for (wchar_t &u : buffer) u = L'#';
+        BuildNotepadParameters(buffer, c.path.c_str());
+        EXPECT_EQ(c.expected, std::wstring(buffer)) << c.path.size();
+        for (int i = NotepadParametersCapacity; i < NotepadParametersCapacity + 4; i++)
+            EXPECT_EQ(L'#', buffer[i]);
+    }
+}
+
+TEST(BuildMissingMessage, TextThenPathOnItsOwnLine)
+{
+    wchar_t message[MissingMessageCapacity];
+    BuildMissingMessage(message, ProgramFailureText(1), L"C:\\Archivos de Programa\\FORScan\\FORScan.exe");
+    EXPECT_EQ(std::wstring(ExpectedProgramText) + L"C:\\Archivos de Programa\\FORScan\\FORScan.exe",
+              std::wstring(message));
+
+    // The longest text with the longest path still fits whole.
+    std::wstring longest = Repeat(L'q', 259);
+    BuildMissingMessage(message, MissingFileText, longest.c_str());
+    EXPECT_EQ(std::wstring(ExpectedFileText) + longest, std::wstring(message));
+
+    // Past the buffer the path is cut silently at 519 units.
+    std::wstring huge = Repeat(L'z', 600);
+    BuildMissingMessage(message, MissingFileText, huge.c_str());
+    EXPECT_EQ(MissingMessageCapacity - 1, TextLength(message));
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+// The decisions of the utilities window: what each button does, the shut-down question and
+// flags, the print parameters for Notepad and the two places of the help page.
+#include <gtest/gtest.h>
+#include <string>
+#include "commands/utilities_window.h"
+#include "text/text.h"
+
+namespace {
+
+std::wstring Repeat(wchar_t c, int n) { return std::wstring((size_t)n, c); }
+
+TEST(DecideUtilityCommand, EachIdentifierItsActionAndNothingOutside)
+{
+    struct Case { unsigned int id; UtilityAction action; const wchar_t *tool; };
+    const Case cases[] = {
+        {1401, UtilitySystemTool, L"devmgmt.msc"},
+        {1402, UtilitySystemTool, L"services.msc"},
+        {1403, UtilitySystemTool, L"ncpa.cpl"},
+        {1404, UtilitySystemTool, L"control.exe"},
+        {1405, UtilityMyDocuments, nullptr},
+        {1406, UtilityPrintManual, nullptr},
+        {1407, UtilityRestart, nullptr},
+        {1408, UtilityPowerOff, nullptr},
+        {1409, UtilityLocalHelp, nullptr},
+        {1410, UtilityClose, nullptr},
+        {1400, UtilityNone, nullptr},
+        {1411, UtilityNone, nullptr},
+        {0, UtilityNone, nullptr},
+        {1101, UtilityNone, nullptr},
+        {1304, UtilityNone, nullptr},
+    };
+    for (const Case &c : cases) {
+        UtilityCommand command = DecideUtilityCommand(c.id);
+        EXPECT_EQ(c.action, command.action) << c.id;
+        if (c.tool)
+            EXPECT_STREQ(c.tool, command.tool) << c.id;
+        else
+            EXPECT_EQ(nullptr, command.tool) << c.id;
+    }
+}
+
+TEST(ShutDown, QuestionAndFlagsFollowTheChoice)
+{
+    EXPECT_STREQ(L"Se reiniciar\u00E1 el equipo.\r\n\r\nGuardaste tu trabajo?", ShutDownQuestion(true));
+    EXPECT_STREQ(L"Se apagar\u00E1 el equipo.\r\n\r\nGuardaste tu trabajo?", ShutDownQuestion(false));
+    EXPECT_EQ(0x12u, ShutDownFlags(true));   // reboot, force if hung
+    EXPECT_EQ(0x19u, ShutDownFlags(false));  // shut down, power off, force if hung
+}
+
+TEST(BuildPrintParameters, PrintSwitchThenTheQuotedPath)
+{
+    struct Case { std::wstring path; std::wstring expected; };
+    const Case cases[] = {
+        {L"C:\\KQ-lumenta-XP\\Manual_Breve.txt", L"/p \"C:\\KQ-lumenta-XP\\Manual_Breve.txt\""},
+        {L"Z:\\tmp\\Taller Di\u00E1gnostico\\Manual_Breve.txt", L"/p \"Z:\\tmp\\Taller Di\u00E1gnostico\\Manual_Breve.txt\""},
+        {Repeat(L'm', 259), L"/p \"" + Repeat(L'm', 259) + L"\""},  // 264 units: fits
+        {Repeat(L'm', 300), L"/p \"" + Repeat(L'm', 263)},          // cut at 267 units
+    };
+    for (const Case &c : cases) {
+        wchar_t buffer[PrintParametersCapacity + 4];
+        for (wchar_t &u : buffer) u = L'#';
+        BuildPrintParameters(buffer, c.path.c_str());
+        EXPECT_EQ(c.expected, std::wstring(buffer)) << c.path.size();
+        for (int i = PrintParametersCapacity; i < PrintParametersCapacity + 4; i++)
+            EXPECT_EQ(L'#', buffer[i]);
+    }
+}
+
+TEST(BuildHelpPagePaths, ProductFolderFirstThenBesideTheProgram)
+{
+    struct Case { std::wstring folder, programDir, first, second; };
+    const Case cases[] = {
+        {L"C:\\KQ-lumenta-XP", L"C:\\Taller", L"C:\\KQ-lumenta-XP\\RU-dodi-obd\\index.html",
+         L"C:\\Taller\\RU-dodi-obd\\index.html"},
+        {L"D:\\", L"", L"D:\\\\RU-dodi-obd\\index.html", L"\\RU-dodi-obd\\index.html"},
+        // Each join keeps 259 units: a long folder loses the page name first.
+        {Repeat(L'f', 246), Repeat(L'd', 250), Repeat(L'f', 246) + L"\\RU-dodi-obd\\",
+         Repeat(L'd', 250) + L"\\RU-dodi-"},
+    };
+    for (const Case &c : cases) {
+        wchar_t first[PathCapacity], second[PathCapacity];
+        BuildHelpPagePaths(first, second, c.folder.c_str(), c.programDir.c_str());
+        EXPECT_EQ(c.first, std::wstring(first)) << c.folder;
+        EXPECT_EQ(c.second, std::wstring(second)) << c.programDir;
+    }
+}
+
+}  // namespace
