@@ -114,45 +114,46 @@ bool Launcher::Running() const
 
 HWND FindProcessWindow(DWORD processId, const wchar_t *className)
 {
-    struct Search { DWORD pid; const wchar_t *cls; HWND found; } search = {processId, className, NULL};
-    EnumWindows(
-        [](HWND window, LPARAM lParam) -> BOOL {
-            Search *s = (Search *)lParam;
-            DWORD pid = 0;
-            GetWindowThreadProcessId(window, &pid);
-            wchar_t cls[64] = {};
-            GetClassNameW(window, cls, 64);
-            if (pid == s->pid && (s->cls == NULL || lstrcmpW(cls, s->cls) == 0)) {
-                s->found = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        (LPARAM)&search);
-    return search.found;
+    HWND found = NULL;
+    ForEachTopWindow([&](HWND window) {
+        DWORD pid = 0;
+        GetWindowThreadProcessId(window, &pid);
+        wchar_t cls[64] = {};
+        GetClassNameW(window, cls, 64);
+        if (pid == processId && (className == NULL || lstrcmpW(cls, className) == 0)) {
+            found = window;
+            return false;
+        }
+        return true;
+    });
+    return found;
 }
 
 HWND Launcher::WaitForMainWindow(DWORD timeoutMs)
 {
     HWND window = NULL;
-    WaitFor([&] { return (window = FindProcessWindow(info_.dwProcessId, L"KQLumentaMenu")) != NULL && IsWindowVisible(window); },
-            timeoutMs);
+    DWORD start = GetTickCount();
+    if (!WaitFor([&] { return (window = FindProcessWindow(info_.dwProcessId, L"KQLumentaMenu")) != NULL && IsWindowVisible(window); },
+                 timeoutMs))
+        return NULL;
+    // A sent message is answered only from the message loop, which starts after the window
+    // has been shown and updated.
+    DWORD_PTR ignored = 0;
+    DWORD left = timeoutMs - (GetTickCount() - start);
+    if (!SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, left > 1000 ? left : 1000, &ignored)) return NULL;
+    mainWindow_ = window;
     return window;
 }
 
 void Launcher::CloseWindows()
 {
     std::vector<HWND> windows;
-    struct Collect { DWORD pid; std::vector<HWND> *list; } collect = {info_.dwProcessId, &windows};
-    EnumWindows(
-        [](HWND window, LPARAM lParam) -> BOOL {
-            Collect *c = (Collect *)lParam;
-            DWORD pid = 0;
-            GetWindowThreadProcessId(window, &pid);
-            if (pid == c->pid) c->list->push_back(window);
-            return TRUE;
-        },
-        (LPARAM)&collect);
+    ForEachTopWindow([&](HWND window) {
+        DWORD pid = 0;
+        GetWindowThreadProcessId(window, &pid);
+        if (pid == info_.dwProcessId) windows.push_back(window);
+        return true;
+    });
     for (HWND window : windows) PostMessageW(window, WM_CLOSE, 0, 0);
 }
 
@@ -162,6 +163,380 @@ DWORD Launcher::WaitForExit(DWORD timeoutMs)
     DWORD code = STILL_ACTIVE;
     GetExitCodeProcess(info_.hProcess, &code);
     return code;
+}
+
+
+bool WriteMenu(const std::wstring &folder, const std::string &text) { return WriteFileBytes(folder + L"\\menu.ini", text); }
+
+// ---- Windows and controls -------------------------------------------------------------
+
+std::wstring ClassOf(HWND window)
+{
+    wchar_t name[256] = {};
+    GetClassNameW(window, name, 256);
+    return name;
+}
+
+std::wstring TextOf(HWND window)
+{
+    wchar_t text[1024] = {};
+    GetWindowTextW(window, text, 1024);
+    return text;
+}
+
+bool SameClass(const std::wstring &a, const std::wstring &b) { return lstrcmpiW(a.c_str(), b.c_str()) == 0; }
+
+RECT ScreenRectOf(HWND window)
+{
+    RECT rect = {};
+    GetWindowRect(window, &rect);
+    return rect;
+}
+
+RECT RectInParent(HWND window)
+{
+    RECT rect = ScreenRectOf(window);
+    HWND parent = GetParent(window);
+    if (parent && (GetWindowLongW(window, GWL_STYLE) & WS_CHILD)) MapWindowPoints(NULL, parent, (POINT *)&rect, 2);
+    return rect;
+}
+
+RECT ClientScreenRect(HWND window)
+{
+    RECT rect = {};
+    GetClientRect(window, &rect);
+    MapWindowPoints(window, NULL, (POINT *)&rect, 2);
+    return rect;
+}
+
+FontInfo FontOf(HWND control)
+{
+    FontInfo info;
+    DWORD_PTR font = 0;
+    if (!SendMessageTimeoutW(control, WM_GETFONT, 0, 0, SMTO_NORMAL, 5000, &font) || font == 0) return info;
+    LOGFONTW logFont = {};
+    if (GetObjectW((HFONT)font, sizeof logFont, &logFont) == 0) return info;
+    info.present = true;
+    info.face = logFont.lfFaceName;
+    info.height = logFont.lfHeight;
+    info.weight = logFont.lfWeight;
+    return info;
+}
+
+std::vector<ChildInfo> ListChildren(HWND parent)
+{
+    std::vector<ChildInfo> children;
+    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        ChildInfo info;
+        info.window = child;
+        info.className = ClassOf(child);
+        info.text = TextOf(child);
+        info.id = GetDlgCtrlID(child);
+        info.style = (DWORD)GetWindowLongW(child, GWL_STYLE);
+        info.rect = RectInParent(child);
+        info.font = FontOf(child);
+        children.push_back(info);
+    }
+    return children;
+}
+
+// ---- Keyboard -------------------------------------------------------------------------
+
+static LPARAM KeyData(UINT vk) { return 1 | ((LPARAM)MapVirtualKeyW(vk, MAPVK_VK_TO_VSC) << 16); }
+
+void PostKeyDown(HWND target, UINT vk) { PostMessageW(target, WM_KEYDOWN, vk, KeyData(vk)); }
+
+void PostAltKeyDown(HWND target, UINT vk) { PostMessageW(target, WM_SYSKEYDOWN, vk, KeyData(vk) | (1 << 29)); }
+
+HWND FocusOf(DWORD threadId)
+{
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(threadId, &info)) return NULL;
+    return info.hwndFocus;
+}
+
+bool DrainPostedMessages(HWND window, DWORD threadId, DWORD timeoutMs)
+{
+    HWND before = FocusOf(threadId);
+    PostKeyDown(window, VK_TAB);
+    return WaitFor([&] { return FocusOf(threadId) != before; }, timeoutMs);
+}
+
+// ---- Mouse and status line ------------------------------------------------------------
+
+bool MoveCursorTo(HWND window, int clientX, int clientY)
+{
+    POINT point = {clientX, clientY};
+    ClientToScreen(window, &point);
+    if (!SetCursorPos(point.x, point.y)) return false;
+    POINT now = {};
+    return WaitFor([&] { return GetCursorPos(&now) && now.x == point.x && now.y == point.y; }, 2000);
+}
+
+bool MoveCursorToCentre(HWND window)
+{
+    RECT rect = {};
+    GetClientRect(window, &rect);
+    return MoveCursorTo(window, rect.right / 2, rect.bottom / 2);
+}
+
+void ClickAt(POINT screenPoint)
+{
+    SetCursorPos(screenPoint.x, screenPoint.y);
+    INPUT inputs[2] = {};
+    inputs[0].type = INPUT_MOUSE;
+    inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    inputs[1].type = INPUT_MOUSE;
+    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, inputs, sizeof(INPUT));
+}
+
+static LRESULT HitTest(HWND window, int x, int y)
+{
+    DWORD_PTR hit = HTNOWHERE;
+    SendMessageTimeoutW(window, WM_NCHITTEST, 0, MAKELPARAM(x, y), SMTO_NORMAL, 2000, &hit);
+    return (LRESULT)hit;
+}
+
+bool ClickCloseBox(HWND window)
+{
+    // The caption lies between the window's top and its client area; scan its middle line
+    // from the right for the part that answers HTCLOSE.
+    RECT frame = ScreenRectOf(window), client = ClientScreenRect(window);
+    int y = (frame.top + client.top) / 2;
+    int right = -1, left = -1;
+    for (int x = frame.right - 1; x > frame.right - 120 && x > frame.left; x--) {
+        bool close = HitTest(window, x, y) == HTCLOSE;
+        if (close && right < 0) right = x;
+        if (close) left = x;
+        if (!close && right >= 0) break;
+    }
+    if (right < 0) return false;
+    POINT centre = {(left + right) / 2, y};
+    ClickAt(centre);
+    return true;
+}
+
+static HWND StatusField(HWND mainWindow, int left)
+{
+    for (const ChildInfo &child : ListChildren(mainWindow))
+        if (SameClass(child.className, L"Static") && child.rect.left == left && child.rect.top == 394) return child.window;
+    return NULL;
+}
+
+HWND PathFieldOf(HWND mainWindow) { return StatusField(mainWindow, 16); }
+HWND ClockFieldOf(HWND mainWindow) { return StatusField(mainWindow, 280); }
+
+bool WaitForText(HWND window, const std::wstring &expected, DWORD timeoutMs)
+{
+    return WaitFor([&] { return TextOf(window) == expected; }, timeoutMs);
+}
+
+// ---- Message boxes --------------------------------------------------------------------
+
+HWND FindMessageBox(HWND owner)
+{
+    HWND found = NULL;
+    ForEachTopWindow([&](HWND window) {
+        if (IsWindowVisible(window) && GetWindow(window, GW_OWNER) == owner && ClassOf(window) == L"#32770") {
+            found = window;
+            return false;
+        }
+        return true;
+    });
+    return found;
+}
+
+HWND WaitForMessageBox(HWND owner, DWORD timeoutMs)
+{
+    HWND box = NULL;
+    WaitFor([&] { return (box = FindMessageBox(owner)) != NULL; }, timeoutMs);
+    return box;
+}
+
+std::wstring MessageBoxText(HWND box) { return TextOf(GetDlgItem(box, 0xFFFF)); }
+
+std::vector<int> MessageBoxButtons(HWND box)
+{
+    std::vector<int> ids;
+    for (const ChildInfo &child : ListChildren(box))
+        if (SameClass(child.className, L"Button") && IsWindowVisible(child.window)) ids.push_back(child.id);
+    return ids;
+}
+
+bool PressMessageBoxButton(HWND box, int id, DWORD timeoutMs)
+{
+    HWND button = GetDlgItem(box, id);
+    if (!button) return false;
+    // Posted, not sent: a sent click would wait for the box's owner to return from it.
+    PostMessageW(button, BM_CLICK, 0, 0);
+    return WaitFor([&] { return !IsWindow(box) || !IsWindowVisible(box); }, timeoutMs);
+}
+
+const char *BoxIconName(BoxIcon icon)
+{
+    switch (icon) {
+    case BoxIcon::None: return "none";
+    case BoxIcon::Information: return "information";
+    case BoxIcon::Warning: return "warning";
+    case BoxIcon::Question: return "question";
+    case BoxIcon::Error: return "error";
+    case BoxIcon::Unknown: break;
+    }
+    return "unknown";
+}
+
+BoxIcon MessageBoxIcon(HWND box)
+{
+    // The icon static has id 1088 under Wine and 20 on Windows. Icon handles mean nothing
+    // across processes, so the pixels on screen are compared with the system's icons drawn
+    // here over the same background.
+    HWND icon = GetDlgItem(box, 1088);
+    if (!icon || !IsWindowVisible(icon)) icon = GetDlgItem(box, 20);
+    if (!icon || !IsWindowVisible(icon)) return BoxIcon::None;
+    BringToFront(box);
+    RECT rect = RectInParent(icon);
+    RECT area = {0, 0, rect.right - rect.left, rect.bottom - rect.top};
+    struct Candidate { BoxIcon icon; LPCWSTR id; } candidates[] = {
+        {BoxIcon::Information, IDI_INFORMATION}, {BoxIcon::Warning, IDI_WARNING},
+        {BoxIcon::Question, IDI_QUESTION}, {BoxIcon::Error, IDI_ERROR}};
+    BoxIcon result = BoxIcon::Unknown;
+    WaitFor([&] {
+        Pixels shown = CaptureClient(icon, area);
+        if (shown.Empty()) return false;
+        for (const Candidate &candidate : candidates) {
+            Pixels expected = RenderIcon(LoadIconW(NULL, candidate.id), area.right, shown.At(0, 0));
+            if (CountDifferences(expected, shown) == 0) {
+                result = candidate.icon;
+                return true;
+            }
+        }
+        return false;
+    }, 3000);
+    return result;
+}
+
+// ---- Pixels ---------------------------------------------------------------------------
+
+// A top-down 32-bit DIB section and a memory device context that draws into it.
+struct DibCanvas {
+    HDC dc = NULL;
+    HBITMAP bitmap = NULL;
+    HGDIOBJ old = NULL;
+    DWORD *bits = NULL;
+    int width = 0, height = 0;
+
+    DibCanvas(int w, int h) : width(w), height(h)
+    {
+        BITMAPINFO info = {};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = w;
+        info.bmiHeader.biHeight = -h;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        dc = CreateCompatibleDC(NULL);
+        void *memory = NULL;
+        bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &memory, NULL, 0);
+        bits = (DWORD *)memory;
+        if (bitmap) old = SelectObject(dc, bitmap);
+    }
+    ~DibCanvas()
+    {
+        if (old) SelectObject(dc, old);
+        if (bitmap) DeleteObject(bitmap);
+        if (dc) DeleteDC(dc);
+    }
+    Pixels Read() const
+    {
+        Pixels pixels;
+        if (!bits) return pixels;
+        GdiFlush();
+        pixels.width = width;
+        pixels.height = height;
+        for (int i = 0; i < width * height; i++)
+            pixels.colors.push_back(RGB((bits[i] >> 16) & 0xFF, (bits[i] >> 8) & 0xFF, bits[i] & 0xFF));
+        return pixels;
+    }
+};
+
+Pixels CaptureClient(HWND window, const RECT &area)
+{
+    int width = area.right - area.left, height = area.bottom - area.top;
+    if (width <= 0 || height <= 0) return Pixels();
+    DibCanvas canvas(width, height);
+    HDC source = GetDC(window);
+    if (!source || !canvas.bits) {
+        if (source) ReleaseDC(window, source);
+        return Pixels();
+    }
+    BOOL copied = BitBlt(canvas.dc, 0, 0, width, height, source, area.left, area.top, SRCCOPY);
+    ReleaseDC(window, source);
+    return copied ? canvas.Read() : Pixels();
+}
+
+Pixels CaptureClient(HWND window)
+{
+    RECT client = {};
+    GetClientRect(window, &client);
+    return CaptureClient(window, client);
+}
+
+Pixels RenderIcon(HICON icon, int size, COLORREF background)
+{
+    if (size == 0) size = GetSystemMetrics(SM_CXICON);
+    DibCanvas canvas(size, size);
+    if (!canvas.bits) return Pixels();
+    HBRUSH brush = CreateSolidBrush(background);
+    RECT all = {0, 0, size, size};
+    FillRect(canvas.dc, &all, brush);
+    DeleteObject(brush);
+    DrawIconEx(canvas.dc, 0, 0, icon, size, size, 0, NULL, DI_NORMAL);
+    return canvas.Read();
+}
+
+int CountDifferences(const Pixels &a, const Pixels &b, int x, int y)
+{
+    if (a.Empty() || x < 0 || y < 0 || x + a.width > b.width || y + a.height > b.height) return -1;
+    int differences = 0;
+    for (int row = 0; row < a.height; row++)
+        for (int column = 0; column < a.width; column++)
+            if (a.At(column, row) != b.At(x + column, y + row)) differences++;
+    return differences;
+}
+
+bool SaveBitmap(const Pixels &pixels, const std::wstring &path)
+{
+    int rowBytes = (pixels.width * 3 + 3) & ~3;
+    BITMAPFILEHEADER file = {};
+    BITMAPINFOHEADER info = {};
+    file.bfType = 0x4D42;
+    file.bfOffBits = sizeof file + sizeof info;
+    file.bfSize = file.bfOffBits + rowBytes * pixels.height;
+    info.biSize = sizeof info;
+    info.biWidth = pixels.width;
+    info.biHeight = pixels.height;
+    info.biPlanes = 1;
+    info.biBitCount = 24;
+    std::string bytes((const char *)&file, sizeof file);
+    bytes.append((const char *)&info, sizeof info);
+    for (int row = pixels.height - 1; row >= 0; row--) {
+        std::string line(rowBytes, '\0');
+        for (int column = 0; column < pixels.width; column++) {
+            COLORREF color = pixels.At(column, row);
+            line[column * 3] = (char)GetBValue(color);
+            line[column * 3 + 1] = (char)GetGValue(color);
+            line[column * 3 + 2] = (char)GetRValue(color);
+        }
+        bytes += line;
+    }
+    return WriteFileBytes(path, bytes);
+}
+
+void BringToFront(HWND window)
+{
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 }  // namespace kq

@@ -4,6 +4,7 @@
 #pragma once
 #include <windows.h>
 #include <string>
+#include <vector>
 
 namespace kq {
 
@@ -53,21 +54,147 @@ public:
     ~Launcher();
     // Copies the executable under test into folder (as exeName) and starts it there.
     bool Start(const std::wstring &folder, const std::wstring &exeName = L"KQLumenta.exe");
-    // Waits for the main window ("KQLumentaMenu" of this process) and returns it.
+    // Waits for the main window ("KQLumentaMenu" of this process), shown and painted, and
+    // returns it (also kept as MainWindow()); NULL on time-out.
     HWND WaitForMainWindow(DWORD timeoutMs = 15000);
+    HWND MainWindow() const { return mainWindow_; }
     // Waits for the process to end; returns its exit code, or STILL_ACTIVE on time-out.
     DWORD WaitForExit(DWORD timeoutMs = 15000);
     // Asks every top-level window of the process to close (WM_CLOSE).
     void CloseWindows();
     DWORD ProcessId() const { return info_.dwProcessId; }
+    DWORD ThreadId() const { return info_.dwThreadId; }  // the launcher's one GUI thread
     HANDLE Process() const { return info_.hProcess; }
     bool Running() const;
 
 private:
     PROCESS_INFORMATION info_ = {};
+    HWND mainWindow_ = NULL;
 };
+
+// Calls visit(HWND) for each top-level window (ForEachTopWindow) or each child of parent
+// (ForEachChildWindow) until it returns false. Use these rather than a lambda passed to
+// EnumWindows: a lambda converts only to a C-convention pointer, and on 32-bit Windows the
+// callback must be CALLBACK (stdcall), so such code does not build for the XP test run.
+template <typename Visit>
+BOOL CALLBACK VisitWindowThunk(HWND window, LPARAM visit)
+{
+    return (*(Visit *)visit)(window) ? TRUE : FALSE;
+}
+template <typename Visit>
+void ForEachTopWindow(Visit visit)
+{
+    EnumWindows(&VisitWindowThunk<Visit>, (LPARAM)&visit);
+}
+template <typename Visit>
+void ForEachChildWindow(HWND parent, Visit visit)
+{
+    EnumChildWindows(parent, &VisitWindowThunk<Visit>, (LPARAM)&visit);
+}
 
 // Top-level window of the given process and class, or NULL.
 HWND FindProcessWindow(DWORD processId, const wchar_t *className);
+
+// Writes menu.ini text (CP1252 bytes, "\r\n" lines) into folder.
+bool WriteMenu(const std::wstring &folder, const std::string &text);
+
+// ---- Windows and controls -------------------------------------------------------------
+
+std::wstring ClassOf(HWND window);
+std::wstring TextOf(HWND window);  // window text, through WM_GETTEXT
+
+// A window's rectangle in its parent's client coordinates (the screen for a top-level window).
+RECT RectInParent(HWND window);
+RECT ScreenRectOf(HWND window);
+// The client area in screen coordinates.
+RECT ClientScreenRect(HWND window);
+
+struct FontInfo {
+    bool present = false;  // false: the control uses the system font (WM_GETFONT gave NULL)
+    std::wstring face;
+    LONG height = 0;       // lfHeight as created: negative for a character height
+    LONG weight = 0;
+};
+FontInfo FontOf(HWND control);
+
+struct ChildInfo {
+    HWND window = NULL;
+    std::wstring className;  // as GetClassNameW gives it ("Button", "Static" under Wine)
+    std::wstring text;
+    int id = 0;
+    DWORD style = 0;
+    RECT rect = {};          // in the parent's client coordinates
+    FontInfo font;
+};
+// Direct children of parent in child order (the order of creation and of tabbing).
+std::vector<ChildInfo> ListChildren(HWND parent);
+
+// Compares class names as the system does, ignoring case ("BUTTON" and "Button").
+bool SameClass(const std::wstring &a, const std::wstring &b);
+
+// ---- Keyboard -------------------------------------------------------------------------
+
+// Posts WM_KEYDOWN of virtual key vk (repeat count 1, its scan code) to target: the key goes
+// through the launcher's message loop exactly as a key pressed with the focus on target.
+void PostKeyDown(HWND target, UINT vk);
+// Posts WM_SYSKEYDOWN of vk with Alt held, as Alt+vk arrives (Alt+F4).
+void PostAltKeyDown(HWND target, UINT vk);
+// The window with the keyboard focus in the given GUI thread, or NULL.
+HWND FocusOf(DWORD threadId);
+// Waits until the launcher has handled every message posted to it so far: posts Tab to
+// window and waits for the focus to move. Side effect: the focus moves to the next button.
+bool DrainPostedMessages(HWND window, DWORD threadId, DWORD timeoutMs = 5000);
+
+// ---- Mouse and status line ------------------------------------------------------------
+
+// Moves the mouse pointer to a point of window's client area, or to the centre of window.
+bool MoveCursorTo(HWND window, int clientX, int clientY);
+bool MoveCursorToCentre(HWND window);
+// Clicks the left mouse button at a screen point with real input.
+void ClickAt(POINT screenPoint);
+// Clicks the close box of a top-level window's caption with real input; false if none found.
+bool ClickCloseBox(HWND window);
+
+// The launcher's status fields: the two "Static" children at y 394 (left: path, right: clock).
+HWND PathFieldOf(HWND mainWindow);
+HWND ClockFieldOf(HWND mainWindow);
+// Waits until window's text equals expected; true when it does within the deadline.
+bool WaitForText(HWND window, const std::wstring &expected, DWORD timeoutMs = 3000);
+
+// ---- Message boxes --------------------------------------------------------------------
+
+// A visible message box (class "#32770") owned by owner, or NULL.
+HWND FindMessageBox(HWND owner);
+HWND WaitForMessageBox(HWND owner, DWORD timeoutMs = 10000);
+std::wstring MessageBoxText(HWND box);  // the text static (id 0xFFFF)
+enum class BoxIcon { None, Information, Warning, Question, Error, Unknown };
+// Which standard icon the box shows, by comparing its icon's pixels with the system icons.
+BoxIcon MessageBoxIcon(HWND box);
+const char *BoxIconName(BoxIcon icon);
+// Visible push buttons of the box by id (IDOK 1, IDCANCEL 2, IDYES 6, IDNO 7), in child order.
+std::vector<int> MessageBoxButtons(HWND box);
+// Presses button id of the box (BM_CLICK, posted) and waits until the box is gone.
+bool PressMessageBoxButton(HWND box, int id, DWORD timeoutMs = 5000);
+
+// ---- Pixels ---------------------------------------------------------------------------
+
+struct Pixels {
+    int width = 0, height = 0;
+    std::vector<COLORREF> colors;  // row by row from the top, RGB() values
+    COLORREF At(int x, int y) const { return colors[(size_t)y * width + x]; }
+    bool Empty() const { return colors.empty(); }
+};
+// Copies part of window's client area (client coordinates) from the window's own device
+// context, exactly as shown on screen; the window must not be covered.
+Pixels CaptureClient(HWND window, const RECT &area);
+Pixels CaptureClient(HWND window);
+// Draws icon at its own size (0: the system's icon size) over a plain background.
+Pixels RenderIcon(HICON icon, int size, COLORREF background);
+// Number of pixels that differ between a and area (x, y) of b; -1 when a does not fit.
+int CountDifferences(const Pixels &a, const Pixels &b, int x = 0, int y = 0);
+// Writes pixels as a 24-bit BMP file, to look at a failure.
+bool SaveBitmap(const Pixels &pixels, const std::wstring &path);
+// Brings window to the front so that nothing covers it.
+void BringToFront(HWND window);
 
 }  // namespace kq
