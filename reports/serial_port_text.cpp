@@ -1,0 +1,71 @@
+// The text of the serial port report from the values of the SERIALCOMM key as the registry
+// enumeration gave them back: which values count, where the list stops, and how a name
+// without a terminator is cut. No platform calls: the registry is handed in as a reader.
+#include "serial_ports.h"
+#include "../text/text.h"
+
+static const wchar_t NoPortText[] =
+    L"No se detectaron puertos COM.\r\n\r\n"
+    L"Conecta el cable USB-serie, instala su driver y vuelve a intentar.\r\n"
+    L"Los cables con chip CH340 o FTDI necesitan driver aparte en Windows XP.";
+
+// Copies the units of source up to its first NUL, but never more than count units, so that
+// a registry text without a terminator is cut at the length the call returned.
+static void CopyBoundedText(wchar_t *destination, const wchar_t *source, unsigned long count)
+{
+    unsigned long n = 0;
+    while (n < count && source[n] != 0) {
+        destination[n] = source[n];
+        n++;
+    }
+    destination[n] = 0;
+}
+
+// Appends the line of one port: two spaces, the port, three spaces, the device in parentheses.
+static void AppendPortLine(wchar_t *report, const SerialValue *value)
+{
+    wchar_t port[SerialDataBytes / 2 + 1];
+    wchar_t device[SerialNameCapacity];
+
+    unsigned long dataBytes = value->dataBytes;
+    if (dataBytes > SerialDataBytes)
+        dataBytes = SerialDataBytes;
+    CopyBoundedText(port, value->data, dataBytes / 2);
+    unsigned long nameLength = value->nameLength;
+    if (nameLength > SerialNameCapacity - 1)
+        nameLength = SerialNameCapacity - 1;
+    CopyBoundedText(device, value->name, nameLength);
+
+    AppendText(report, L"  ", SerialReportCapacity);
+    AppendText(report, port, SerialReportCapacity);
+    AppendText(report, L"   (", SerialReportCapacity);
+    AppendText(report, device, SerialReportCapacity);
+    AppendText(report, L")\r\n", SerialReportCapacity);
+}
+
+unsigned int BuildSerialPortText(SerialValueReader read, void *context, wchar_t *report)
+{
+    unsigned int ports = 0;
+    CopyText(report, L"Puertos COM detectados:\r\n\r\n", SerialReportCapacity);
+
+    if (read != nullptr) {
+        SerialValue value;
+        // The first failing call ends the list: no more values, or a name or data too long
+        // for the buffers; nothing after it is listed.
+        for (unsigned int index = 0; index < SerialIndexLimit; index++) {
+            read(context, index, &value);
+            if (value.result != SerialReadSuccess)
+                break;
+            if (value.type == SerialPortValueType) {
+                AppendPortLine(report, &value);
+                ports++;
+            }
+        }
+    }
+
+    if (ports > 0)
+        AppendText(report, L"\r\nUsa ese COM en FORScan o VCDS-Lite.", SerialReportCapacity);
+    else
+        CopyText(report, NoPortText, SerialReportCapacity);
+    return ports;
+}
