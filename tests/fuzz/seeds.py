@@ -137,6 +137,102 @@ SEEDS = {
 }
 
 
+def clock(year, month, day, hour, minute, memory=None):
+    return u16(year) + u16(month) + u16(day) + u16(hour) + u16(minute) + u8(memory is not None) + u32(memory or 0)
+
+
+def install(present_bits, entries, folder, label_of_folder=None):
+    data = u16(present_bits)
+    for i, (path, label) in enumerate(entries):
+        if i == 6:
+            data += text(folder)
+        data += text(path) + text(label)
+    return data
+
+
+def serial(opened, values):
+    """values: (kind, name, data bytes) with kind 0x10 a REG_SZ value, 0x80 a REG_DWORD one,
+    0x0F the end of the list and 0x0E a value too long for the buffers."""
+    data = u8(0 if opened else 1)
+    for kind, name, raw in values:
+        data += u8(kind) + text(name) + u16(len(raw)) + raw + (b'\0' if len(raw) % 2 else b'')
+    return data
+
+
+def sz(s):
+    return (s + '\0').encode('utf-16-le')
+
+
+MISSING_PROGRAM = 'No se encontr\u00f3 el programa. Verifica que est\u00e9 instalado.\r\n\r\nRuta esperada:\r\n'
+MISSING_FILE = ('Archivo no encontrado. Verifica que est\u00e9 en la carpeta C:\\KQ-lumenta-XP'
+                '\r\n\r\nRuta esperada:\r\n')
+DEVICE = '\\Device\\Serial0'
+
+SEEDS.update({
+    'clock_text': {
+        'morning_with_memory': clock(2026, 3, 3, 9, 5, 512),
+        'without_memory': clock(2026, 2, 1, 7, 5),
+        'no_free_memory': clock(2026, 12, 31, 23, 59, 0),
+        'largest_values': clock(65535, 65535, 65535, 65535, 65535, 4294967295),
+        'fields_over_99': clock(1, 100, 250, 123, 999, 10),
+    },
+    'notepad_parameters': {
+        'path_with_spaces': text('C:\\KQ-lumenta-XP\\Tabla Lecturas.txt'),
+        'empty_path': text(''),
+        'path_259': text(rep('p', 259)),
+        'path_265': text(rep('p', 265)),
+        'path_266': text(rep('p', 266)),
+        'path_1000': filler(1000),
+    },
+    'print_parameters': {
+        'manual': text('C:\\KQ-lumenta-XP\\Manual_Breve.txt'),
+        'empty_path': text(''),
+        'path_259': text(rep('p', 259)),
+        'path_262': text(rep('p', 262)),
+        'path_263': text(rep('p', 263)),
+        'path_1000': filler(1000),
+    },
+    'missing_message': {
+        'program_259': text(MISSING_PROGRAM) + text(rep('p', 259)),
+        'document': text(MISSING_FILE) + text('C:\\KQ-lumenta-XP\\Calculos.html'),
+        'message_519': text(rep('m', 519)) + text('C:\\x.exe'),
+        'both_long': text(rep('m', 400)) + filler(1000),
+    },
+    'help_page_paths': {
+        'defaults': text(DEFAULT_FOLDER) + text('C:\\Taller'),
+        'empty': text('') + text(''),
+        'folder_259': text(rep('f', 259)) + text(rep('d', 259)),
+        'folder_236': text(rep('f', 236)) + text(rep('d', 236)),
+        'folder_247': text(rep('f', 247)) + text(rep('d', 248)),
+        'folder_400': text(rep('f', 400)) + filler(400),
+    },
+    'about_text': {
+        'day_below_ten': text('Nov  9 2026') + text('C:\\KQ-lumenta-XP\\menu.ini'),
+        'path_259': text('Mar 21 2026') + text(rep('p', 259)),
+        'empty': text('') + text(''),
+        'path_1000': text(rep('d', 31)) + filler(1000),
+    },
+    'install_check': {
+        'all_present': install(0x3FFF, DEFAULT_ENTRIES, DEFAULT_FOLDER),
+        'nothing_present': install(0, DEFAULT_ENTRIES, DEFAULT_FOLDER),
+        'one_program_missing': install(0x3FFF & ~0x2, DEFAULT_ENTRIES, DEFAULT_FOLDER),
+        'longest_report': install(0, LONGEST_ENTRIES, rep('F', 259)),
+        'folder_missing_only': install(0x3FFF & ~0x40, DEFAULT_ENTRIES, DEFAULT_FOLDER),
+    },
+    'serial_ports': {
+        'key_missing': serial(False, []),
+        'no_values': serial(True, [(0x0F, '', b'')]),
+        'one_port': serial(True, [(0x10, DEVICE, sz('COM1')), (0x0F, '', b'')]),
+        'dword_then_port': serial(True, [(0x80, 'x', b'\1\0\0\0'), (0x10, DEVICE, sz('COM3')), (0x0F, '', b'')]),
+        'too_long_at_2': serial(True, [(0x10, DEVICE, sz('COM1')), (0x10, '\\Device\\Serial1', sz('COM2')),
+                                       (0x0E, '', b''), (0x10, 'late', sz('COM9'))]),
+        'too_long_at_0': serial(True, [(0x0E, '', b''), (0x10, DEVICE, sz('COM1'))]),
+        'data_without_nul': serial(True, [(0x10, DEVICE, 'C'.encode('utf-16-le') * 128), (0x0F, '', b'')]),
+        'odd_byte_count': serial(True, [(0x10, DEVICE, 'COM4'.encode('utf-16-le') + b'5'), (0x0F, '', b'')]),
+        'thirty_two_long_ports': serial(True, [(0x10, rep('n', 127), ('P' * 127 + '\0').encode('utf-16-le'))] * 33),
+    },
+})
+
 def main():
     only = set(sys.argv[1:])
     for target, seeds in SEEDS.items():
