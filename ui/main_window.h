@@ -21,6 +21,14 @@ enum {
 
 enum { ToolButtonCount = 6 };
 
+// The two window timers of the main window; both arrive as WM_TIMER, without callbacks.
+enum {
+    ClockTimerId = 1,      // rewrites ClockField
+    ClockTimerMs = 1000,
+    HoverTimerId = 2,      // updates PathField
+    HoverTimerMs = 220
+};
+
 extern HWND LauncherWindow;              // set once CreateWindowExW has returned
 extern HWND ProgramButtons[ProgramCount + 1];  // programs 1..6, then the product-folder button
 extern HWND ExitButton;
@@ -31,5 +39,5 @@ extern HWND ClockField;
 // Registers the class, creates and shows the window with all its controls; NULL on failure.
 HWND CreateLauncherWindow(HINSTANCE instance);
 
-// Places both columns and the tool row for a client width.
+// Places both columns and the tool row for a client width (the low word of WM_SIZE).
 void LayoutControls(HWND window, unsigned int width);

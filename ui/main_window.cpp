@@ -1,0 +1,272 @@
+// The main window "KQLumentaMenu": the class, the window and every control in it, the
+// relayout on WM_SIZE, the background with its accent strip, the colours of the statics,
+// the two timers and the end of the window. What the buttons do is the command dispatch's.
+#include "main_window.h"
+#include "drawing.h"
+#include "layout.h"
+#include "status_line.h"
+#include "../commands/dispatch.h"
+#include "../images/images.h"
+
+HWND LauncherWindow;
+HWND ProgramButtons[ProgramCount + 1];
+HWND ExitButton;
+HWND DocumentButtons[DocumentCount];
+HWND PathField;
+HWND ClockField;
+
+static const wchar_t LauncherClassName[] = L"KQLumentaMenu";
+static const DWORD LauncherStyle = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+
+static const DWORD ButtonStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
+static const DWORD TextStaticStyle = WS_CHILD | WS_VISIBLE | SS_LEFT;
+// The path field shows paths exactly: an "&" in a path is a character, not a mnemonic.
+static const DWORD PathFieldStyle = WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX;
+static const DWORD RightStaticStyle = WS_CHILD | WS_VISIBLE | SS_RIGHT;
+static const DWORD IconStaticStyle = WS_CHILD | WS_VISIBLE | SS_ICON;
+static const DWORD BitmapStaticStyle = WS_CHILD | WS_VISIBLE | SS_BITMAP;
+
+// The tool row from left to right: "DE-Rede", fourth, carries 1306.
+static const wchar_t *const ToolLabels[ToolButtonCount] = {
+    L"Verificar", L"Instaladores", L"Puertos COM", L"DE-Rede", L"Utilidades", L"Acerca de",
+};
+static const int ToolIds[ToolButtonCount] = {
+    VerifyToolId, InstallersToolId, SerialPortsToolId, ScanToolId, UtilitiesToolId, AboutToolId,
+};
+
+static const ControlRect PathFieldRect = {16, 394, 260, 14};
+static const ControlRect ClockFieldRect = {280, 394, 196, 14};
+static const ControlRect BannerRect = {0, 0, BannerWidth, BannerHeight};
+static const ControlRect LeftHeaderRect = {16, 98, 225, 12};
+static const ControlRect RightHeaderRect = {251, 98, 225, 12};
+
+// Every child: parent window, extended style 0, identifier id (0 for statics), no creation data.
+static HWND CreateChild(HWND window, const wchar_t *className, const wchar_t *text, DWORD style,
+                        ControlRect rect, int id)
+{
+    HINSTANCE instance = (HINSTANCE)GetWindowLongPtrW(window, GWLP_HINSTANCE);
+    return CreateWindowExW(0, className, text, style, rect.x, rect.y, rect.width, rect.height, window,
+                           (HMENU)(INT_PTR)id, instance, NULL);
+}
+
+static void GiveFont(HWND control, HFONT font)
+{
+    if (control)
+        SendMessageW(control, WM_SETFONT, (WPARAM)font, TRUE);
+}
+
+// The launcher's icon, made afresh for each use (class icon, small class icon, window icon).
+static HICON CreateAppIcon()
+{
+    return CreateIconFromResourceEx((PBYTE)AppIcon, AppIconBytes, TRUE, 0x00030000, 32, 32, LR_DEFAULTCOLOR);
+}
+
+static void SetWindowIcon(HWND window)
+{
+    HICON icon = CreateAppIcon();
+    if (!icon)
+        return;
+    SendMessageW(window, WM_SETICON, ICON_BIG, (LPARAM)icon);
+    SendMessageW(window, WM_SETICON, ICON_SMALL, (LPARAM)icon);
+}
+
+// The icon static of a column row, holding button icon iconIndex.
+static void CreateButtonIcon(HWND window, LayoutColumn column, int row, int iconIndex)
+{
+    HWND iconStatic = CreateChild(window, L"STATIC", L"", IconStaticStyle, ColumnIconRect(column, row), 0);
+    if (!iconStatic)
+        return;
+    HICON icon = CreateIconFromResourceEx((PBYTE)ButtonIcons[iconIndex], ButtonIconBytes, TRUE, 0x00030000,
+                                          24, 24, LR_DEFAULTCOLOR);
+    if (icon)
+        SendMessageW(iconStatic, STM_SETICON, (WPARAM)icon, 0);
+}
+
+// One column of seven buttons, each with its icon static just before it when icons are on.
+static void CreateColumn(HWND window, LayoutColumn column, const wchar_t *const labels[ColumnRowCount],
+                         int firstId, int firstIcon, HWND buttons[ColumnRowCount])
+{
+    bool showIcons = Config.showIcons != 0;
+    for (int row = 0; row < ColumnRowCount; row++) {
+        if (showIcons)
+            CreateButtonIcon(window, column, row, firstIcon + row);
+        ControlRect rect = ColumnButtonRect(column, row, CreationWidth, showIcons);
+        buttons[row] = CreateChild(window, L"BUTTON", labels[row], ButtonStyle, rect, firstId + row);
+        GiveFont(buttons[row], ButtonFont);
+    }
+}
+
+static void CreateColumns(HWND window)
+{
+    const wchar_t *labels[ColumnRowCount];
+    for (int i = 0; i < ProgramCount; i++)
+        labels[i] = Config.programs[i].label;
+    labels[ProgramCount] = Config.folderLabel;
+    CreateColumn(window, LeftColumn, labels, ProgramButtonId, 0, ProgramButtons);
+
+    ControlRect exitRect = ColumnButtonRect(LeftColumn, ExitRow, CreationWidth, Config.showIcons != 0);
+    ExitButton = CreateChild(window, L"BUTTON", L"Salir", ButtonStyle, exitRect, ExitButtonId);
+    GiveFont(ExitButton, ButtonFont);
+
+    for (int i = 0; i < DocumentCount; i++)
+        labels[i] = Config.documents[i].label;
+    CreateColumn(window, RightColumn, labels, DocumentButtonId, ColumnRowCount, DocumentButtons);
+}
+
+static void CreateToolRow(HWND window)
+{
+    for (int k = 0; k < ToolButtonCount; k++) {
+        HWND tool = CreateChild(window, L"BUTTON", ToolLabels[k], ButtonStyle, ToolButtonRect(k, CreationWidth),
+                                ToolIds[k]);
+        GiveFont(tool, ToolFont);
+    }
+}
+
+static void CreateStatusFields(HWND window)
+{
+    PathField = CreateChild(window, L"STATIC", Config.programDir, PathFieldStyle, PathFieldRect, 0);
+    ClockField = CreateChild(window, L"STATIC", L"", RightStaticStyle, ClockFieldRect, 0);
+    GiveFont(PathField, LabelFont);
+    GiveFont(ClockField, LabelFont);
+}
+
+// WM_CREATE: everything but the banner and the headers, in tab order, then the timers.
+static void OnCreate(HWND window)
+{
+    SetWindowIcon(window);
+    CreateColumns(window);
+    CreateToolRow(window);
+    CreateStatusFields(window);
+    UpdateClockField();
+    SetTimer(window, ClockTimerId, ClockTimerMs, NULL);
+    SetTimer(window, HoverTimerId, HoverTimerMs, NULL);
+}
+
+static void MoveControl(HWND control, ControlRect rect)
+{
+    if (control)
+        SetWindowPos(control, NULL, rect.x, rect.y, rect.width, rect.height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// "Salir", the icons, the banner, the headers and the status fields keep their places.
+void LayoutControls(HWND window, unsigned int width)
+{
+    bool showIcons = Config.showIcons != 0;
+    for (int row = 0; row < ColumnRowCount; row++)
+        MoveControl(ProgramButtons[row], ColumnButtonRect(LeftColumn, row, width, showIcons));
+    for (int row = 0; row < ColumnRowCount; row++)
+        MoveControl(DocumentButtons[row], ColumnButtonRect(RightColumn, row, width, showIcons));
+    for (int k = 0; k < ToolButtonCount; k++)
+        MoveControl(GetDlgItem(window, ToolIds[k]), ToolButtonRect(k, width));
+}
+
+static void PaintBackground(HWND window, HDC dc)
+{
+    RECT client;
+    GetClientRect(window, &client);
+    FillRect(dc, &client, BackgroundBrush);
+    // Two pixels between the banner (ending at 91) and the headers (from 98), 16 from each side.
+    RECT strip = {16, 94, client.right - 16, 96};
+    FillRect(dc, &strip, AccentBrush);
+}
+
+// Every static of the window draws its text in TextColor straight onto the background.
+static LRESULT ColorStatic(HDC dc)
+{
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, TextColor);
+    return (LRESULT)BackgroundBrush;
+}
+
+static void OnTimer(WPARAM timerId)
+{
+    if (timerId == ClockTimerId)
+        UpdateClockField();
+    else if (timerId == HoverTimerId)
+        UpdatePathField();
+}
+
+static void OnDestroy(HWND window)
+{
+    KillTimer(window, ClockTimerId);
+    KillTimer(window, HoverTimerId);
+    PostQuitMessage(0);
+}
+
+// WM_CLOSE goes to DefWindowProcW, so the close box and Alt+F4 destroy the window.
+static LRESULT CALLBACK LauncherWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CREATE: OnCreate(window); return 0;
+    case WM_SIZE: LayoutControls(window, LOWORD(lParam)); return 0;
+    case WM_ERASEBKGND: PaintBackground(window, (HDC)wParam); return 1;
+    case WM_CTLCOLORSTATIC: return ColorStatic((HDC)wParam);
+    case WM_COMMAND: HandleCommand(LOWORD(wParam)); return 0;
+    case WM_TIMER: OnTimer(wParam); return 0;
+    case WM_DESTROY: OnDestroy(window); return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+static void RegisterLauncherClass(HINSTANCE instance)
+{
+    WNDCLASSEXW windowClass;
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.style = 0;
+    windowClass.lpfnWndProc = LauncherWindowProc;
+    windowClass.cbClsExtra = 0;
+    windowClass.cbWndExtra = 0;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = CreateAppIcon();
+    windowClass.hCursor = LoadCursorW(NULL, IDC_ARROW);
+    windowClass.hbrBackground = BackgroundBrush;
+    windowClass.lpszMenuName = NULL;
+    windowClass.lpszClassName = LauncherClassName;
+    windowClass.hIconSm = CreateAppIcon();
+    RegisterClassExW(&windowClass);
+}
+
+// The banner bitmap, made on the window's own device context.
+static HBITMAP CreateBannerBitmap(HWND window)
+{
+    const BITMAPINFOHEADER *header = (const BITMAPINFOHEADER *)BannerImage;
+    HDC dc = GetDC(window);
+    HBITMAP bitmap = CreateDIBitmap(dc, header, CBM_INIT, BannerImage + sizeof(BITMAPINFOHEADER),
+                                    (const BITMAPINFO *)header, DIB_RGB_COLORS);
+    ReleaseDC(window, dc);
+    return bitmap;
+}
+
+// The banner and the two column headers, made once the window exists; they follow the
+// buttons in the window's child order and so never take part in the tab order.
+static void CreateBannerAndHeaders(HWND window)
+{
+    HBITMAP bitmap = CreateBannerBitmap(window);
+    HWND banner = CreateChild(window, L"STATIC", L"", BitmapStaticStyle, BannerRect, 0);
+    if (banner && bitmap)
+        SendMessageW(banner, STM_SETIMAGE, IMAGE_BITMAP, (LPARAM)bitmap);
+    HWND left = CreateChild(window, L"STATIC", L"PROGRAMAS", TextStaticStyle, LeftHeaderRect, 0);
+    GiveFont(left, LabelFont);
+    HWND right = CreateChild(window, L"STATIC", L"ARCHIVOS DE REFERENCIA", TextStaticStyle, RightHeaderRect, 0);
+    GiveFont(right, LabelFont);
+}
+
+HWND CreateLauncherWindow(HINSTANCE instance)
+{
+    RegisterLauncherClass(instance);
+    RECT frame = {0, 0, LauncherClientWidth, LauncherClientHeight};
+    AdjustWindowRectEx(&frame, LauncherStyle, FALSE, 0);
+    int width = frame.right - frame.left;
+    int height = frame.bottom - frame.top;
+    int x = CentredPosition(GetSystemMetrics(SM_CXSCREEN), width);
+    int y = CentredPosition(GetSystemMetrics(SM_CYSCREEN), height);
+    HWND window = CreateWindowExW(0, LauncherClassName, L"KQ LUMENTA", LauncherStyle, x, y, width, height, NULL,
+                                  NULL, instance, NULL);
+    if (!window)
+        return NULL;
+    LauncherWindow = window;
+    CreateBannerAndHeaders(window);
+    ShowWindow(window, SW_SHOW);
+    UpdateWindow(window);
+    return window;
+}
