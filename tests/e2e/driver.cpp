@@ -209,20 +209,6 @@ RECT ClientScreenRect(HWND window)
     return rect;
 }
 
-FontInfo FontOf(HWND control)
-{
-    FontInfo info;
-    DWORD_PTR font = 0;
-    if (!SendMessageTimeoutW(control, WM_GETFONT, 0, 0, SMTO_NORMAL, 5000, &font) || font == 0) return info;
-    LOGFONTW logFont = {};
-    if (GetObjectW((HFONT)font, sizeof logFont, &logFont) == 0) return info;
-    info.present = true;
-    info.face = logFont.lfFaceName;
-    info.height = logFont.lfHeight;
-    info.weight = logFont.lfWeight;
-    return info;
-}
-
 std::vector<ChildInfo> ListChildren(HWND parent)
 {
     std::vector<ChildInfo> children;
@@ -234,7 +220,6 @@ std::vector<ChildInfo> ListChildren(HWND parent)
         info.id = GetDlgCtrlID(child);
         info.style = (DWORD)GetWindowLongW(child, GWL_STYLE);
         info.rect = RectInParent(child);
-        info.font = FontOf(child);
         children.push_back(info);
     }
     return children;
@@ -463,6 +448,14 @@ struct DibCanvas {
 
 Pixels CaptureClient(HWND window, const RECT &area)
 {
+    // A child control of another process cannot be read through its own device context
+    // under Wine: read the same pixels through its top-level window.
+    HWND root = GetAncestor(window, GA_ROOT);
+    if (root && root != window) {
+        RECT inRoot = area;
+        MapWindowPoints(window, root, (POINT *)&inRoot, 2);
+        return CaptureClient(root, inRoot);
+    }
     int width = area.right - area.left, height = area.bottom - area.top;
     if (width <= 0 || height <= 0) return Pixels();
     DibCanvas canvas(width, height);
@@ -504,6 +497,115 @@ int CountDifferences(const Pixels &a, const Pixels &b, int x, int y)
         for (int column = 0; column < a.width; column++)
             if (a.At(column, row) != b.At(x + column, y + row)) differences++;
     return differences;
+}
+
+bool FindPixels(const Pixels &haystack, const Pixels &needle, POINT *place)
+{
+    if (needle.Empty()) return false;
+    for (int y = 0; y + needle.height <= haystack.height; y++)
+        for (int x = 0; x + needle.width <= haystack.width; x++) {
+            bool same = true;
+            for (int row = 0; row < needle.height && same; row++)
+                for (int column = 0; column < needle.width && same; column++)
+                    same = needle.At(column, row) == haystack.At(x + column, y + row);
+            if (same) {
+                if (place) *place = {x, y};
+                return true;
+            }
+        }
+    return false;
+}
+
+Pixels RenderTextInk(const std::wstring &text, const FontSpec &font, COLORREF ink, COLORREF paper)
+{
+    HFONT handle = CreateFontW(font.height, 0, 0, 0, font.weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                               CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS | DEFAULT_PITCH, font.face);
+    HDC screen = GetDC(NULL);
+    HGDIOBJ old = SelectObject(screen, handle);
+    SIZE extent = {};
+    GetTextExtentPoint32W(screen, text.c_str(), (int)text.size(), &extent);
+    SelectObject(screen, old);
+    ReleaseDC(NULL, screen);
+
+    const int margin = 8;
+    DibCanvas canvas(extent.cx + 2 * margin, extent.cy + 2 * margin);
+    Pixels whole;
+    if (canvas.bits) {
+        HBRUSH brush = CreateSolidBrush(paper);
+        RECT all = {0, 0, canvas.width, canvas.height};
+        FillRect(canvas.dc, &all, brush);
+        DeleteObject(brush);
+        old = SelectObject(canvas.dc, handle);
+        SetBkMode(canvas.dc, TRANSPARENT);
+        SetTextColor(canvas.dc, ink);
+        TextOutW(canvas.dc, margin, margin, text.c_str(), (int)text.size());
+        SelectObject(canvas.dc, old);
+        whole = canvas.Read();
+    }
+    DeleteObject(handle);
+
+    int left = whole.width, top = whole.height, right = -1, bottom = -1;
+    for (int y = 0; y < whole.height; y++)
+        for (int x = 0; x < whole.width; x++)
+            if (whole.At(x, y) != paper) {
+                if (x < left) left = x;
+                if (x > right) right = x;
+                if (y < top) top = y;
+                if (y > bottom) bottom = y;
+            }
+    Pixels cut;
+    if (right < 0) return cut;
+    cut.width = right - left + 1;
+    cut.height = bottom - top + 1;
+    for (int y = top; y <= bottom; y++)
+        for (int x = left; x <= right; x++) cut.colors.push_back(whole.At(x, y));
+    return cut;
+}
+
+bool ShowsText(HWND window, const std::wstring &text, const FontSpec &font, COLORREF ink, COLORREF paper, DWORD timeoutMs)
+{
+    Pixels needle = RenderTextInk(text, font, ink, paper);
+    if (needle.Empty()) return false;
+    return WaitFor([&] { return FindPixels(CaptureClient(window), needle); }, timeoutMs);
+}
+
+std::wstring SourcePath(const std::wstring &relative)
+{
+    // This file's own path, as the compiler was given it: <top>/tests/e2e/driver.cpp.
+    std::string file = __FILE__;
+    size_t end = file.rfind("tests/e2e/driver.cpp");
+    std::string top = end == std::string::npos ? std::string() : file.substr(0, end);
+    std::wstring path = top.size() && top[0] == '/' ? HostToWindowsPath(top) : std::wstring(top.begin(), top.end());
+    for (wchar_t c : relative) path += c == L'/' ? L'\\' : c;
+    return path;
+}
+
+Pixels ReadBitmapFile(const std::wstring &path)
+{
+    Pixels pixels;
+    std::string bytes = ReadFileBytes(path);
+    if (bytes.size() < 54 || bytes[0] != 'B' || bytes[1] != 'M') return pixels;
+    const BITMAPFILEHEADER *file = (const BITMAPFILEHEADER *)bytes.data();
+    const BITMAPINFOHEADER *info = (const BITMAPINFOHEADER *)(bytes.data() + sizeof(BITMAPFILEHEADER));
+    if (info->biBitCount != 24 || info->biHeight <= 0) return pixels;
+    int rowBytes = (info->biWidth * 3 + 3) & ~3;
+    if (bytes.size() < file->bfOffBits + (size_t)rowBytes * info->biHeight) return pixels;
+    pixels.width = info->biWidth;
+    pixels.height = info->biHeight;
+    for (int y = 0; y < pixels.height; y++) {
+        const unsigned char *row = (const unsigned char *)bytes.data() + file->bfOffBits + (size_t)(pixels.height - 1 - y) * rowBytes;
+        for (int x = 0; x < pixels.width; x++) pixels.colors.push_back(RGB(row[3 * x + 2], row[3 * x + 1], row[3 * x]));
+    }
+    return pixels;
+}
+
+HICON LoadIconFile(const std::wstring &path, int size)
+{
+    // One directory entry: 6 bytes of directory, 16 of entry, then the image.
+    std::string bytes = ReadFileBytes(path);
+    if (bytes.size() <= 22) return NULL;
+    return CreateIconFromResourceEx((PBYTE)bytes.data() + 22, (DWORD)bytes.size() - 22, TRUE, 0x00030000, size, size,
+                                    LR_DEFAULTCOLOR);
 }
 
 bool SaveBitmap(const Pixels &pixels, const std::wstring &path)

@@ -109,14 +109,6 @@ RECT ScreenRectOf(HWND window);
 // The client area in screen coordinates.
 RECT ClientScreenRect(HWND window);
 
-struct FontInfo {
-    bool present = false;  // false: the control uses the system font (WM_GETFONT gave NULL)
-    std::wstring face;
-    LONG height = 0;       // lfHeight as created: negative for a character height
-    LONG weight = 0;
-};
-FontInfo FontOf(HWND control);
-
 struct ChildInfo {
     HWND window = NULL;
     std::wstring className;  // as GetClassNameW gives it ("Button", "Static" under Wine)
@@ -124,9 +116,10 @@ struct ChildInfo {
     int id = 0;
     DWORD style = 0;
     RECT rect = {};          // in the parent's client coordinates
-    FontInfo font;
 };
-// Direct children of parent in child order (the order of creation and of tabbing).
+// Direct children of parent in child order (the order of creation and of tabbing). Fonts are
+// not listed: Wine does not pass WM_GETFONT (nor WM_SETFONT, WM_GETICON) between processes,
+// so a control's font is checked by its pixels (ShowsText).
 std::vector<ChildInfo> ListChildren(HWND parent);
 
 // Compares class names as the system does, ignoring case ("BUTTON" and "Button").
@@ -192,6 +185,29 @@ Pixels CaptureClient(HWND window);
 Pixels RenderIcon(HICON icon, int size, COLORREF background);
 // Number of pixels that differ between a and area (x, y) of b; -1 when a does not fit.
 int CountDifferences(const Pixels &a, const Pixels &b, int x = 0, int y = 0);
+// Finds needle inside haystack, pixel for pixel; stores its top-left corner in place.
+bool FindPixels(const Pixels &haystack, const Pixels &needle, POINT *place = nullptr);
+
+// A font as CreateFontW makes it from these three values and defaults for everything else.
+struct FontSpec {
+    const wchar_t *face;
+    int height;  // negative: character height in pixels
+    int weight;
+};
+// text drawn here in font with ink on paper, cut to the smallest rectangle holding its ink.
+Pixels RenderTextInk(const std::wstring &text, const FontSpec &font, COLORREF ink, COLORREF paper);
+// Whether window shows text in exactly that font and colours: its ink is looked for, pixel for
+// pixel, in the window's client area (polled until the deadline, for a window still painting).
+bool ShowsText(HWND window, const std::wstring &text, const FontSpec &font, COLORREF ink, COLORREF paper,
+               DWORD timeoutMs = 3000);
+
+// Reads a 24-bit bottom-up BMP file or the colour image of a one-image ICO file of the source
+// tree; SourcePath gives a source file's path from the repository's top.
+std::wstring SourcePath(const std::wstring &relative);
+Pixels ReadBitmapFile(const std::wstring &path);
+// The icon of a single-image ICO file, made as the launcher makes its icons; NULL on failure.
+HICON LoadIconFile(const std::wstring &path, int size);
+
 // Writes pixels as a 24-bit BMP file, to look at a failure.
 bool SaveBitmap(const Pixels &pixels, const std::wstring &path);
 // Brings window to the front so that nothing covers it.

@@ -5,15 +5,17 @@
 
 namespace {
 
-TEST(Startup, FirstStartWritesTheDefaultMenuAndExitsWithZero)
+TEST(Startup, FirstStartWritesTheDefaultMenuShowsTheWindowAndExitsWithZero)
 {
     kq::TempFolder folder(L"Taller Di\u00E1gnostico");
     kq::Launcher launcher;
     ASSERT_TRUE(launcher.Start(folder.Path())) << "cannot start " << std::string(kq::ExeUnderTest().begin(), kq::ExeUnderTest().end());
     std::wstring menu = folder / L"menu.ini";
-    EXPECT_TRUE(kq::WaitFor([&] { return kq::ReadFileBytes(menu) == DefaultMenuFile; }, 15000))
-        << kq::ReadFileBytes(menu);
-    launcher.CloseWindows();
+    // The menu file is written before the window is made, so it is complete once the window shows.
+    HWND window = launcher.WaitForMainWindow();
+    ASSERT_TRUE(window != NULL);
+    EXPECT_EQ(std::string(DefaultMenuFile), kq::ReadFileBytes(menu));
+    PostMessageW(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(0u, launcher.WaitForExit());
     EXPECT_EQ(std::string(DefaultMenuFile), kq::ReadFileBytes(menu));
 }

@@ -1,0 +1,432 @@
+// The main window seen from outside, as the technician sees it: its frame and place, every
+// control with its exact class, text, id, style, rectangle and font, the colours and images
+// on screen, the status line, and every way of closing it.
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include "driver.h"
+#include "tests/common/default_menu.h"
+
+namespace {
+
+const COLORREF BackgroundColor = RGB(16, 18, 22);
+const COLORREF AccentColor = RGB(51, 181, 229);
+const COLORREF TextColor = RGB(233, 241, 247);
+const kq::FontSpec LabelFont = {L"Tahoma", -10, FW_NORMAL};
+const kq::FontSpec ButtonFont = {L"Tahoma", -12, FW_BOLD};
+const kq::FontSpec ToolFont = {L"Tahoma", -10, FW_BOLD};
+
+const DWORD Button = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
+const DWORD TextStatic = WS_CHILD | WS_VISIBLE | SS_LEFT;
+const DWORD PathStatic = WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX;
+const DWORD RightStatic = WS_CHILD | WS_VISIBLE | SS_RIGHT;
+const DWORD IconStatic = WS_CHILD | WS_VISIBLE | SS_ICON;
+const DWORD BitmapStatic = WS_CHILD | WS_VISIBLE | SS_BITMAP;
+
+const wchar_t *const ProgramLabels[7] = {L"KQ-EOBD F\u00E1cil", L"KQ-FORScan", L"KQ-VCDS-Lite", L"KQ-Multiecuscan",
+                                         L"KQ-DDT4All", L"RU-Deduzozoz", L"Abrir carpeta KQ-lumenta-XP"};
+const wchar_t *const DocumentLabels[7] = {L"KQ-Tabla Lecturas", L"KQ-Conector OBD", L"KQ-Manual Breve",
+                                          L"KQ-Manual Programas", L"KQ-Avisos Clave", L"KQ-Puertos", L"KQ-Calculos"};
+const wchar_t *const ToolLabels[6] = {L"Verificar", L"Instaladores", L"Puertos COM", L"DE-Rede", L"Utilidades", L"Acerca de"};
+const int ToolIds[6] = {1301, 1302, 1303, 1306, 1304, 1305};
+
+// The default menu with one line replaced (exactly one occurrence expected).
+std::string MenuWith(const std::string &line, const std::string &replacement)
+{
+    std::string menu = DefaultMenuFile;
+    size_t at = menu.find(line);
+    if (at != std::string::npos) menu.replace(at, line.size(), replacement);
+    return menu;
+}
+
+struct Control {
+    const wchar_t *className;
+    std::wstring text;
+    int id;
+    DWORD style;
+    int x, y, width, height;
+};
+
+// What the window holds once shown (client width 500), in creation order. The icon statics
+// are made 18 by 18 and take the size of the 24-by-24 icon they receive.
+std::vector<Control> ExpectedControls(bool icons, const std::wstring &programDir)
+{
+    std::vector<Control> controls;
+    int left = icons ? 42 : 20, right = icons ? 281 : 259, width = icons ? 203 : 221;
+    for (int i = 0; i < 7; i++) {
+        if (icons) controls.push_back({L"Static", L"", 0, IconStatic, 21, 117 + 31 * i, 24, 24});
+        controls.push_back({L"Button", ProgramLabels[i], 1101 + i, Button, left, 112 + 31 * i, width, 28});
+    }
+    controls.push_back({L"Button", L"Salir", 1108, Button, left, 329, icons ? 199 : 217, 28});
+    for (int i = 0; i < 7; i++) {
+        if (icons) controls.push_back({L"Static", L"", 0, IconStatic, 256, 117 + 31 * i, 24, 24});
+        controls.push_back({L"Button", DocumentLabels[i], 1201 + i, Button, right, 112 + 31 * i, width, 28});
+    }
+    for (int k = 0; k < 6; k++) controls.push_back({L"Button", ToolLabels[k], ToolIds[k], Button, 16 + 78 * k, 362, 74, 26});
+    controls.push_back({L"Static", programDir, 0, PathStatic, 16, 394, 260, 14});
+    controls.push_back({L"Static", L"<clock>", 0, RightStatic, 280, 394, 196, 14});
+    controls.push_back({L"Static", L"", 0, BitmapStatic, 0, 0, 492, 91});
+    controls.push_back({L"Static", L"PROGRAMAS", 0, TextStatic, 16, 98, 225, 12});
+    controls.push_back({L"Static", L"ARCHIVOS DE REFERENCIA", 0, TextStatic, 251, 98, 225, 12});
+    return controls;
+}
+
+std::string Narrow(const std::wstring &text)
+{
+    std::string out;
+    for (wchar_t c : text) out += c < 128 ? (char)c : '?';
+    return out;
+}
+
+// focusMoved: a button that has had the focus may carry BS_DEFPUSHBUTTON, which the dialog
+// keyboard handling gives the push button with the focus.
+void ExpectControls(HWND window, const std::vector<Control> &expected, bool focusMoved = false)
+{
+    std::vector<kq::ChildInfo> children = kq::ListChildren(window);
+    ASSERT_EQ(expected.size(), children.size());
+    for (size_t i = 0; i < expected.size(); i++) {
+        const Control &want = expected[i];
+        const kq::ChildInfo &got = children[i];
+        SCOPED_TRACE("child " + std::to_string(i) + " \"" + Narrow(want.text) + "\"");
+        EXPECT_TRUE(kq::SameClass(want.className, got.className)) << Narrow(got.className);
+        if (want.text != L"<clock>") EXPECT_EQ(Narrow(want.text), Narrow(got.text));
+        EXPECT_EQ(want.id, got.id);
+        DWORD style = focusMoved && kq::SameClass(got.className, L"Button") ? got.style & ~(DWORD)BS_DEFPUSHBUTTON : got.style;
+        EXPECT_EQ(want.style, style) << std::hex << got.style;
+        EXPECT_EQ(want.x, got.rect.left);
+        EXPECT_EQ(want.y, got.rect.top);
+        EXPECT_EQ(want.width, got.rect.right - got.rect.left);
+        EXPECT_EQ(want.height, got.rect.bottom - got.rect.top);
+    }
+}
+
+class MainWindow : public ::testing::Test {
+protected:
+    // Starts the launcher in a fresh folder with menu.ini holding menu (none: built-in defaults).
+    HWND Start(const std::string &menu = "")
+    {
+        if (!menu.empty()) kq::WriteMenu(folder.Path(), menu);
+        if (!launcher.Start(folder.Path())) return NULL;
+        window = launcher.WaitForMainWindow();
+        if (window) kq::BringToFront(window);
+        return window;
+    }
+    // Closes the launcher with Esc and expects the clean end.
+    void Close()
+    {
+        kq::PostKeyDown(window, VK_ESCAPE);
+        EXPECT_EQ(0u, launcher.WaitForExit());
+    }
+    kq::TempFolder folder{L"kq ventana \u00E1rbol"};
+    kq::Launcher launcher;
+    HWND window = NULL;
+};
+
+TEST_F(MainWindow, IsAFixedCentredWindowWithA500By451Client)
+{
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(L"KQLumentaMenu", kq::ClassOf(window));
+    EXPECT_EQ(L"KQ LUMENTA", kq::TextOf(window));
+    // The system adds WS_CLIPSIBLINGS to every top-level window and WS_EX_WINDOWEDGE to a
+    // captioned one; no thick frame, no maximise box, no menu.
+    EXPECT_EQ((DWORD)(WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_VISIBLE | WS_CLIPSIBLINGS),
+              (DWORD)GetWindowLongW(window, GWL_STYLE));
+    EXPECT_EQ(0u, (DWORD)GetWindowLongW(window, GWL_EXSTYLE) & ~(DWORD)WS_EX_WINDOWEDGE);
+    EXPECT_EQ(NULL, GetMenu(window));
+
+    RECT client = {};
+    GetClientRect(window, &client);
+    EXPECT_EQ(500, client.right);
+    EXPECT_EQ(451, client.bottom);
+
+    RECT frame = kq::ScreenRectOf(window);
+    int width = frame.right - frame.left, height = frame.bottom - frame.top;
+    RECT adjusted = {0, 0, 500, 451};
+    AdjustWindowRectEx(&adjusted, WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, FALSE, 0);
+    EXPECT_EQ(adjusted.right - adjusted.left, width);
+    EXPECT_EQ(adjusted.bottom - adjusted.top, height);
+    EXPECT_EQ((GetSystemMetrics(SM_CXSCREEN) - width) / 2, frame.left);
+    EXPECT_EQ((GetSystemMetrics(SM_CYSCREEN) - height) / 2, frame.top);
+    Close();
+}
+
+TEST_F(MainWindow, ControlsWithIconsStandWhereTheLayoutPutsThem)
+{
+    ASSERT_TRUE(Start());
+    ExpectControls(window, ExpectedControls(true, folder.Path()));
+    Close();
+}
+
+TEST_F(MainWindow, ControlsWithoutIconsStartAtTheColumnEdgesAndNoIconIsMade)
+{
+    ASSERT_TRUE(Start(MenuWith("iconos=1", "iconos=0")));
+    ExpectControls(window, ExpectedControls(false, folder.Path()));
+    Close();
+}
+
+TEST_F(MainWindow, EveryTextIsDrawnInItsFontAndColours)
+{
+    ASSERT_TRUE(Start());
+    COLORREF buttonInk = GetSysColor(COLOR_BTNTEXT), buttonFace = GetSysColor(COLOR_BTNFACE);
+    for (int i = 0; i < 7; i++) {
+        SCOPED_TRACE(Narrow(ProgramLabels[i]));
+        EXPECT_TRUE(kq::ShowsText(GetDlgItem(window, 1101 + i), ProgramLabels[i], ButtonFont, buttonInk, buttonFace));
+        EXPECT_TRUE(kq::ShowsText(GetDlgItem(window, 1201 + i), DocumentLabels[i], ButtonFont, buttonInk, buttonFace));
+    }
+    EXPECT_TRUE(kq::ShowsText(GetDlgItem(window, 1108), L"Salir", ButtonFont, buttonInk, buttonFace));
+    for (int k = 0; k < 6; k++)
+        EXPECT_TRUE(kq::ShowsText(GetDlgItem(window, ToolIds[k]), ToolLabels[k], ToolFont, buttonInk, buttonFace))
+            << Narrow(ToolLabels[k]);
+    // A wrong font fails: the check tells the sizes and weights apart.
+    EXPECT_FALSE(kq::ShowsText(GetDlgItem(window, 1108), L"Salir", ToolFont, buttonInk, buttonFace, 200));
+
+    // The statics: the headers and both status fields in TextColor straight on the background.
+    for (const kq::ChildInfo &child : kq::ListChildren(window))
+        if (child.text == L"PROGRAMAS" || child.text == L"ARCHIVOS DE REFERENCIA")
+            EXPECT_TRUE(kq::ShowsText(child.window, child.text, LabelFont, TextColor, BackgroundColor)) << Narrow(child.text);
+    HWND path = kq::PathFieldOf(window), clock = kq::ClockFieldOf(window);
+    EXPECT_TRUE(kq::ShowsText(path, kq::TextOf(path), LabelFont, TextColor, BackgroundColor));
+    // The date alone: it changes only at midnight, and the whole text may not fit in one line.
+    std::wstring clockText = kq::TextOf(clock);
+    ASSERT_GE(clockText.size(), 18u);
+    EXPECT_TRUE(kq::ShowsText(clock, clockText.substr(8, 10), LabelFont, TextColor, BackgroundColor)) << Narrow(clockText);
+    Close();
+}
+
+TEST_F(MainWindow, BackgroundAccentStripAndBannerAreExact)
+{
+    ASSERT_TRUE(Start());
+    kq::Pixels banner = kq::ReadBitmapFile(kq::SourcePath(L"images/banner.bmp"));
+    ASSERT_EQ(492, banner.width);
+    ASSERT_EQ(91, banner.height);
+    kq::Pixels shot;
+    ASSERT_TRUE(kq::WaitFor([&] {
+        shot = kq::CaptureClient(window);
+        return kq::CountDifferences(banner, shot) == 0;
+    }, 5000)) << kq::CountDifferences(banner, shot) << " banner pixels differ";
+
+    // The accent strip: rows 94 and 95, from x 16 to 483.
+    for (int y = 91; y < 98; y++)
+        for (int x = 0; x < 500; x++) {
+            bool strip = (y == 94 || y == 95) && x >= 16 && x < 484;
+            COLORREF want = strip ? AccentColor : BackgroundColor;
+            if (x >= 492 && y < 91) continue;
+            ASSERT_EQ(want, shot.At(x, y)) << "at " << x << "," << y;
+        }
+    // The background: right of the banner, between the columns, under the status line.
+    for (int y = 0; y < 91; y++)
+        for (int x = 492; x < 500; x++) ASSERT_EQ(BackgroundColor, shot.At(x, y)) << "at " << x << "," << y;
+    for (int y = 112; y < 357; y++)
+        for (int x = 246; x < 255; x++) ASSERT_EQ(BackgroundColor, shot.At(x, y)) << "at " << x << "," << y;
+    for (int y = 410; y < 451; y++)
+        for (int x = 0; x < 500; x++) ASSERT_EQ(BackgroundColor, shot.At(x, y)) << "at " << x << "," << y;
+    Close();
+}
+
+TEST_F(MainWindow, FourteenIconStaticsShowTheButtonIcons)
+{
+    ASSERT_TRUE(Start());
+    std::vector<kq::ChildInfo> children = kq::ListChildren(window), icons;
+    std::vector<RECT> buttons;  // the button made just after each icon static
+    for (size_t i = 0; i + 1 < children.size(); i++)
+        if ((children[i].style & SS_TYPEMASK) == SS_ICON) {
+            icons.push_back(children[i]);
+            buttons.push_back(children[i + 1].rect);
+        }
+    ASSERT_EQ(14u, icons.size());
+    for (int i = 0; i < 14; i++) {
+        SCOPED_TRACE("icon " + std::to_string(i));
+        EXPECT_NE(0, SendMessageW(icons[i].window, STM_GETICON, 0, 0));
+        wchar_t name[32];
+        swprintf(name, 32, L"images/icons/icon%02d.ico", i);
+        HICON icon = kq::LoadIconFile(kq::SourcePath(name), 24);
+        ASSERT_TRUE(icon != NULL);
+        kq::Pixels whole = kq::RenderIcon(icon, 24, BackgroundColor);
+        DestroyIcon(icon);
+        // The left buttons stay at x 42 while their 24-pixel icons reach x 44: the three
+        // columns under the button are the button's. Only the uncovered part is compared.
+        int visible = std::min(24, (int)(buttons[i].left - icons[i].rect.left));
+        EXPECT_EQ(i < 7 ? 21 : 24, visible);
+        kq::Pixels expected;
+        expected.width = visible;
+        expected.height = 24;
+        for (int y = 0; y < 24; y++)
+            for (int x = 0; x < visible; x++) expected.colors.push_back(whole.At(x, y));
+        kq::Pixels shown;
+        EXPECT_TRUE(kq::WaitFor([&] {
+            shown = kq::CaptureClient(icons[i].window);
+            return kq::CountDifferences(expected, shown) == 0;
+        }, 3000)) << kq::CountDifferences(expected, shown) << " pixels differ";
+    }
+    Close();
+}
+
+TEST_F(MainWindow, MinimiseLaysOutForWidthZeroAndRestoreBringsEverythingBack)
+{
+    ASSERT_TRUE(Start());
+    std::vector<Control> expected = ExpectedControls(true, folder.Path());
+    PostMessageW(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    ASSERT_TRUE(kq::WaitFor([&] { return IsIconic(window) != 0; }, 5000));
+    // Width 0: the column and tool widths come out negative, which leaves them empty; the right
+    // column moves to x 31; "Salir" stays where it was made.
+    HWND first = GetDlgItem(window, 1101);
+    ASSERT_TRUE(kq::WaitFor([&] { RECT r = kq::RectInParent(first); return r.right == r.left; }, 5000));
+    RECT document = kq::RectInParent(GetDlgItem(window, 1201));
+    EXPECT_EQ(31, document.left);
+    EXPECT_EQ(0, document.right - document.left);
+    RECT tool = kq::RectInParent(GetDlgItem(window, 1305));
+    EXPECT_EQ(16 + 5 * (-8 + 4), tool.left);
+    RECT exit = kq::RectInParent(GetDlgItem(window, 1108));
+    EXPECT_EQ(199, exit.right - exit.left);
+
+    PostMessageW(window, WM_SYSCOMMAND, SC_RESTORE, 0);
+    ASSERT_TRUE(kq::WaitFor([&] { return !IsIconic(window); }, 5000));
+    ASSERT_TRUE(kq::WaitFor([&] { RECT r = kq::RectInParent(first); return r.right - r.left == 203; }, 5000));
+    ExpectControls(window, expected);
+    Close();
+}
+
+TEST_F(MainWindow, PathFieldFollowsTheMouse)
+{
+    ASSERT_TRUE(Start());
+    HWND path = kq::PathFieldOf(window);
+    ASSERT_TRUE(path != NULL);
+    const std::wstring programDir = folder.Path();
+    struct Case { const char *what; HWND target; std::wstring shown; } cases[] = {
+        {"program 3", GetDlgItem(window, 1103), L"C:\\Archivos de Programa\\VCDS-Lite\\VCDS-Lite.exe"},
+        {"Salir", GetDlgItem(window, 1108), programDir},
+        {"folder button", GetDlgItem(window, 1107), L"C:\\KQ-lumenta-XP"},
+        {"document 7", GetDlgItem(window, 1207), L"C:\\KQ-lumenta-XP\\Calculos.html"},
+        {"tool DE-Rede", GetDlgItem(window, 1306), programDir},
+        {"program 6", GetDlgItem(window, 1106), L"C:\\KQ-lumenta-XP\\RU-Deduzozoz.exe"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(kq::MoveCursorToCentre(c.target));
+        EXPECT_TRUE(kq::WaitForText(path, c.shown)) << Narrow(kq::TextOf(path));
+    }
+    // The background between the columns, then outside the window altogether.
+    ASSERT_TRUE(kq::MoveCursorTo(window, 250, 200));
+    EXPECT_TRUE(kq::WaitForText(path, programDir)) << Narrow(kq::TextOf(path));
+    ASSERT_TRUE(kq::MoveCursorToCentre(GetDlgItem(window, 1101)));
+    EXPECT_TRUE(kq::WaitForText(path, L"C:\\Archivos de Programa\\EOBD Facile\\EOBD Facile.exe"));
+    RECT frame = kq::ScreenRectOf(window);
+    ASSERT_TRUE(SetCursorPos(frame.right + 20, frame.bottom + 20));
+    EXPECT_TRUE(kq::WaitForText(path, programDir)) << Narrow(kq::TextOf(path));
+    Close();
+}
+
+TEST_F(MainWindow, PathFieldShowsAnAmpersandAsItIs)
+{
+    const std::wstring program = L"C:\\Taller P\u00E9rez & Hijos\\OBD.exe";
+    ASSERT_TRUE(Start(MenuWith("2=C:\\Archivos de Programa\\FORScan\\FORScan.exe|",
+                               "2=C:\\Taller P\xE9rez & Hijos\\OBD.exe|")));
+    HWND path = kq::PathFieldOf(window);
+    ASSERT_TRUE(kq::MoveCursorToCentre(GetDlgItem(window, 1102)));
+    ASSERT_TRUE(kq::WaitForText(path, program)) << Narrow(kq::TextOf(path));
+    // Drawn with the "&" and without any underline: the field takes no mnemonic prefix.
+    EXPECT_TRUE(kq::ShowsText(path, program, LabelFont, TextColor, BackgroundColor));
+    ASSERT_TRUE(kq::MoveCursorTo(window, 250, 430));
+    EXPECT_TRUE(kq::WaitForText(path, folder.Path()));
+    Close();
+}
+
+// "hh:mm   dd/mm/yyyy" for a local time.
+std::wstring ClockPrefix(const SYSTEMTIME &t)
+{
+    wchar_t text[64];
+    swprintf(text, 64, L"%02u:%02u   %02u/%02u/%u", t.wHour, t.wMinute, t.wDay, t.wMonth, t.wYear);
+    return text;
+}
+
+TEST_F(MainWindow, ClockFieldShowsTheLocalTimeDateAndFreeMemory)
+{
+    ASSERT_TRUE(Start());
+    HWND clock = kq::ClockFieldOf(window);
+    ASSERT_TRUE(clock != NULL);
+    SYSTEMTIME before, after;
+    GetLocalTime(&before);
+    std::wstring text = kq::TextOf(clock);
+    GetLocalTime(&after);
+    MEMORYSTATUSEX memory = {};
+    memory.dwLength = sizeof memory;
+    ASSERT_TRUE(GlobalMemoryStatusEx(&memory));
+
+    std::wstring prefix = text.substr(0, text.find(L"   RAM libre: "));
+    EXPECT_TRUE(prefix == ClockPrefix(before) || prefix == ClockPrefix(after)) << Narrow(text);
+    const std::wstring memoryPart = L"   RAM libre: ";
+    size_t at = text.find(memoryPart);
+    ASSERT_NE(std::wstring::npos, at) << Narrow(text);
+    ASSERT_EQ(L" MB", text.substr(text.size() - 3));
+    std::wstring figure = text.substr(at + memoryPart.size(), text.size() - 3 - at - memoryPart.size());
+    ASSERT_FALSE(figure.empty());
+    for (wchar_t c : figure) ASSERT_TRUE(c >= L'0' && c <= L'9') << Narrow(text);
+    EXPECT_TRUE(figure == L"0" || figure[0] != L'0') << "leading zero: " << Narrow(text);
+    // Free memory moves while other programs run: the figure must be whole MiB, near ours.
+    double shown = _wtof(figure.c_str()), ours = (double)(memory.ullAvailPhys >> 20);
+    EXPECT_NEAR(ours, shown, ours * 0.25 + 64) << Narrow(text);
+    Close();
+}
+
+// Every way to end the launcher ends the process with exit code 0.
+TEST(MainWindowEnd, EscKey8CloseBoxAltF4AndSalirEndTheProcessWithZero)
+{
+    struct Case {
+        const char *what;
+        std::function<bool(HWND window, kq::Launcher &launcher)> act;
+    } cases[] = {
+        {"Esc to the window", [](HWND w, kq::Launcher &) { kq::PostKeyDown(w, VK_ESCAPE); return true; }},
+        {"8 to the window", [](HWND w, kq::Launcher &) { kq::PostKeyDown(w, '8'); return true; }},
+        {"Esc to a button", [](HWND w, kq::Launcher &) { kq::PostKeyDown(GetDlgItem(w, 1203), VK_ESCAPE); return true; }},
+        {"8 with the focus on a button",
+         [](HWND w, kq::Launcher &l) {
+             // Tab gives the focus to the first button; the key then goes where the focus is.
+             if (!kq::DrainPostedMessages(w, l.ThreadId())) return false;
+             HWND focus = kq::FocusOf(l.ThreadId());
+             if (!focus || GetParent(focus) != w || !kq::SameClass(kq::ClassOf(focus), L"Button")) return false;
+             kq::PostKeyDown(focus, '8');
+             return true;
+         }},
+        {"the close box", [](HWND w, kq::Launcher &) { return kq::ClickCloseBox(w); }},
+        {"Alt+F4", [](HWND w, kq::Launcher &) { kq::PostAltKeyDown(w, VK_F4); return true; }},
+        {"a click on Salir",
+         [](HWND w, kq::Launcher &) {
+             RECT r = kq::ScreenRectOf(GetDlgItem(w, 1108));
+             kq::ClickAt({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+             return true;
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        kq::TempFolder folder(L"kq fin");
+        kq::Launcher launcher;
+        ASSERT_TRUE(launcher.Start(folder.Path()));
+        HWND window = launcher.WaitForMainWindow();
+        ASSERT_TRUE(window != NULL);
+        kq::BringToFront(window);
+        ASSERT_TRUE(c.act(window, launcher));
+        EXPECT_EQ(0u, launcher.WaitForExit(5000));
+    }
+}
+
+TEST_F(MainWindow, KeysThatAreNoShortcutDoNothing)
+{
+    ASSERT_TRUE(Start());
+    std::vector<Control> expected = ExpectedControls(true, folder.Path());
+    const UINT keys[] = {'9', '0', 'H', 'Q', 'Z', VK_F3, VK_F4, VK_F6, VK_F12, VK_NUMPAD0, VK_NUMPAD8, VK_NUMPAD9,
+                         VK_MULTIPLY, VK_OEM_MINUS};
+    HWND button = GetDlgItem(window, 1104);
+    for (UINT key : keys) {
+        kq::PostKeyDown(window, key);
+        kq::PostKeyDown(button, key);
+    }
+    ASSERT_TRUE(kq::DrainPostedMessages(window, launcher.ThreadId()));
+    EXPECT_TRUE(launcher.Running());
+    EXPECT_TRUE(IsWindowVisible(window));
+    EXPECT_EQ(NULL, kq::FindMessageBox(window));
+    ExpectControls(window, expected, true);
+    Close();
+}
+
+}  // namespace
