@@ -1,6 +1,8 @@
 // Command handling of the main window: every WM_COMMAND comes here, a click and a shortcut
 // alike. The identifier alone decides; whole ranges are tested in one comparison each.
 #include "dispatch.h"
+#include "launch.h"
+#include "tool_row.h"
 #include "../ui/main_window.h"
 
 Command DecideCommand(unsigned int id)
@@ -28,10 +30,10 @@ void HandleCommand(unsigned int id)
     Command command = DecideCommand(id);
     switch (command.action) {
     case CommandNone: break;
-    case CommandLaunchProgram: break;
+    case CommandLaunchProgram: LaunchProgram(command.index); break;
     case CommandExit: DestroyWindow(LauncherWindow); break;
-    case CommandOpenFolder: break;
-    case CommandOpenDocument: break;
-    case CommandToolRow: break;
+    case CommandOpenFolder: OpenProductFolder(); break;
+    case CommandOpenDocument: OpenDocument(command.index); break;
+    case CommandToolRow: RunToolCommand((unsigned int)command.index); break;
     }
 }

@@ -4,6 +4,9 @@
 // and Esc closes the launcher.
 #include "message_loop.h"
 #include "main_window.h"
+#include "../commands/utilities_window.h"
+#include "../reports/about_box.h"
+#include "../reports/install_check.h"
 
 Shortcut DecideShortcut(WPARAM key)
 {
@@ -47,9 +50,9 @@ static bool RunShortcut(Shortcut shortcut)
     case ShortcutProgramButton: ClickButton(ProgramButtons[shortcut.index]); break;
     case ShortcutExitButton: ClickButton(ExitButton); break;
     case ShortcutDocumentButton: ClickButton(DocumentButtons[shortcut.index]); break;
-    case ShortcutAboutBox: break;
-    case ShortcutUtilitiesWindow: break;
-    case ShortcutInstallCheck: break;
+    case ShortcutAboutBox: AboutBox(); break;
+    case ShortcutUtilitiesWindow: ShowUtilitiesWindow(); break;
+    case ShortcutInstallCheck: InstallCheckReport(); break;
     case ShortcutCloseWindow: DestroyWindow(LauncherWindow); break;
     }
     return true;
