@@ -1,11 +1,9 @@
 // The status line: the path behind the button under the mouse, and the clock field.
 #pragma once
 #include <windows.h>
+#include "clock_text.h"
 
-enum {
-    ClockTextCapacity = 128,
-    PathFieldReadCapacity = 268  // the text read back from PathField on every hover tick
-};
+enum { PathFieldReadCapacity = 268 };  // the text read back from PathField on every hover tick
 
 // Shows in PathField the path of the column button under the mouse, else the program directory;
 // rewrites the field only when that text differs from the one shown.
@@ -17,7 +15,3 @@ void UpdateClockField();
 // Pure: the text for the window at the cursor (null when there is none) whose parent is
 // parent: the path of a program, folder or document button, else the program directory.
 const wchar_t *HoverPath(HWND window, HWND parent);
-
-// Builds "hh:mm   dd/mm/yyyy" and, when hasMemory, "   RAM libre: N MB" into 128 units.
-void FormatClockText(wchar_t *text, unsigned short year, unsigned short month, unsigned short day,
-                     unsigned short hour, unsigned short minute, bool hasMemory, unsigned int freeMiB);
