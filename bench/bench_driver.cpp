@@ -1,0 +1,324 @@
+// Measures the launcher against the minimal Win32 program (bench/minimal.cpp) under Wine:
+//   start-up   from CreateProcessW to the main window shown, painted and idle, the two
+//              programs alternating, each run in its own order;
+//   memory     peak working set and private bytes (commit) right after start-up;
+//   idle cost  CPU time (GetProcessTimes) over a fixed time with the mouse resting on a
+//              program button and with the mouse moving across the column buttons;
+//   rewrites   how often PathField (and, as a check that the count works, ClockField) is
+//              given a text during the same two phases, counted by a hook in the launcher.
+// Usage: kq_bench LAUNCHER.EXE MINIMAL.EXE HOOK.DLL [RUNS [SECONDS]]
+// Each program runs in the folder of its executable; the launcher's folder should hold its
+// menu.ini already (a warm-up start writes it otherwise). Prints one line per figure.
+#include <windows.h>
+#include <psapi.h>
+#include <stdio.h>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "message_counter.h"
+
+namespace {
+
+struct Target {
+    const char *name;
+    std::wstring exe;
+    const wchar_t *className;
+};
+
+double Now()
+{
+    static LARGE_INTEGER frequency;
+    if (!frequency.QuadPart) QueryPerformanceFrequency(&frequency);
+    LARGE_INTEGER counter;
+    QueryPerformanceCounter(&counter);
+    return counter.QuadPart * 1000.0 / frequency.QuadPart;
+}
+
+double Median(std::vector<double> values)
+{
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Keeps this thread's messages flowing while time passes (the hook needs none, but a
+// waiting GUI thread should not look hung to Wine).
+void Pump(double milliseconds)
+{
+    double end = Now() + milliseconds;
+    for (;;) {
+        MSG message;
+        while (PeekMessageW(&message, NULL, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+        double left = end - Now();
+        if (left <= 0) return;
+        MsgWaitForMultipleObjects(0, NULL, FALSE, (DWORD)(left < 20 ? left + 1 : 20), QS_ALLINPUT);
+    }
+}
+
+HWND FindTopWindow(DWORD processId, const wchar_t *className)
+{
+    struct Search { DWORD processId; const wchar_t *className; HWND found; } search = {processId, className, NULL};
+    EnumWindows(
+        [](HWND window, LPARAM lParam) -> BOOL {
+            Search *s = (Search *)lParam;
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            wchar_t name[64] = {};
+            GetClassNameW(window, name, 64);
+            if (owner != s->processId || lstrcmpW(name, s->className) != 0) return TRUE;
+            s->found = window;
+            return FALSE;
+        },
+        (LPARAM)&search);
+    return search.found;
+}
+
+// Shown, with nothing left to paint in the window or any of its visible children.
+bool IsPainted(HWND window)
+{
+    if (!IsWindowVisible(window) || GetUpdateRect(window, NULL, FALSE)) return false;
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        if (IsWindowVisible(child) && GetUpdateRect(child, NULL, FALSE)) return false;
+    return true;
+}
+
+// One running copy of a program.
+class Instance {
+public:
+    ~Instance() { Close(); }
+
+    // Starts the program in its own folder and waits until its window is shown, painted and
+    // its message loop answers; gives the time this took from just before CreateProcessW.
+    bool Start(const Target &target, double *startupMs)
+    {
+        std::wstring folder = target.exe.substr(0, target.exe.find_last_of(L'\\'));
+        std::wstring commandLine = L"\"" + target.exe + L"\"";
+        STARTUPINFOW startup = {};
+        startup.cb = sizeof startup;
+        double start = Now();
+        if (!CreateProcessW(target.exe.c_str(), &commandLine[0], NULL, NULL, FALSE, 0, NULL, folder.c_str(), &startup,
+                            &info_))
+            return false;
+        WaitForInputIdle(info_.hProcess, 10000);
+        // Wine may signal input idle before the window exists: wait for the window itself.
+        while (Now() - start < 15000) {
+            window_ = FindTopWindow(info_.dwProcessId, target.className);
+            if (window_ && IsPainted(window_)) break;
+            Sleep(1);
+        }
+        DWORD_PTR ignored;
+        if (!window_ || !SendMessageTimeoutW(window_, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &ignored)) return false;
+        *startupMs = Now() - start;
+        return true;
+    }
+
+    void Close()
+    {
+        if (!info_.hProcess) return;
+        if (window_) PostMessageW(window_, WM_CLOSE, 0, 0);
+        if (WaitForSingleObject(info_.hProcess, 5000) != WAIT_OBJECT_0) TerminateProcess(info_.hProcess, 1);
+        CloseHandle(info_.hProcess);
+        CloseHandle(info_.hThread);
+        info_ = PROCESS_INFORMATION();
+        window_ = NULL;
+    }
+
+    HWND Window() const { return window_; }
+    DWORD ThreadId() const { return info_.dwThreadId; }
+
+    PROCESS_MEMORY_COUNTERS Memory() const
+    {
+        PROCESS_MEMORY_COUNTERS counters = {};
+        counters.cb = sizeof counters;
+        GetProcessMemoryInfo(info_.hProcess, &counters, sizeof counters);
+        return counters;
+    }
+
+    double CpuMs() const
+    {
+        FILETIME created, exited, kernel, user;
+        if (!GetProcessTimes(info_.hProcess, &created, &exited, &kernel, &user)) return -1;
+        ULONGLONG k = (ULONGLONG)kernel.dwHighDateTime << 32 | kernel.dwLowDateTime;
+        ULONGLONG u = (ULONGLONG)user.dwHighDateTime << 32 | user.dwLowDateTime;
+        return (k + u) / 10000.0;
+    }
+
+private:
+    PROCESS_INFORMATION info_ = {};
+    HWND window_ = NULL;
+};
+
+void MoveTo(HWND window)
+{
+    RECT rect;
+    GetWindowRect(window, &rect);
+    SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+}
+
+// The thirteen column buttons of the launcher, left column first.
+std::vector<HWND> ColumnButtons(HWND window)
+{
+    std::vector<HWND> buttons;
+    for (int id = 1101; id <= 1107; id++) buttons.push_back(GetDlgItem(window, id));
+    for (int id = 1201; id <= 1207; id++) buttons.push_back(GetDlgItem(window, id));
+    buttons.erase(std::remove(buttons.begin(), buttons.end(), (HWND)NULL), buttons.end());
+    return buttons;
+}
+
+// The status field of the launcher whose left edge is at x (16: path, 280: clock).
+HWND StatusField(HWND window, int x)
+{
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        RECT rect;
+        GetWindowRect(child, &rect);
+        MapWindowPoints(NULL, window, (POINT *)&rect, 2);
+        wchar_t name[16] = {};
+        GetClassNameW(child, name, 16);
+        if (lstrcmpiW(name, L"Static") == 0 && rect.left == x && rect.top == 394) return child;
+    }
+    return NULL;
+}
+
+enum class Mouse { Resting, Moving };
+
+// Runs the mouse phase for milliseconds over the launcher's window (or the minimal one):
+// resting on the first program button (the window's centre), or moving to the next column
+// button every 100 ms.
+void MousePhase(HWND window, Mouse mouse, double milliseconds)
+{
+    std::vector<HWND> buttons = ColumnButtons(window);
+    if (buttons.empty()) buttons.push_back(window);
+    MoveTo(buttons[0]);
+    if (mouse == Mouse::Resting) {
+        Pump(milliseconds);
+        return;
+    }
+    double end = Now() + milliseconds;
+    for (size_t i = 1; Now() < end; i++) {
+        MoveTo(buttons[i % buttons.size()]);
+        Pump(100);
+    }
+}
+
+struct Figures {
+    std::vector<double> startupMs, peakWorkingSet, privateBytes;
+};
+
+}  // namespace
+
+int wmain(int argc, wchar_t **argv)
+{
+    if (argc < 4) {
+        fprintf(stderr, "usage: kq_bench LAUNCHER.EXE MINIMAL.EXE HOOK.DLL [RUNS [SECONDS]]\n");
+        return 2;
+    }
+    const Target launcher = {"launcher", argv[1], L"KQLumentaMenu"};
+    const Target minimal = {"minimal", argv[2], L"KQMinimal"};
+    const std::wstring hookDll = argv[3];
+    const int runs = argc > 4 ? _wtoi(argv[4]) : 15;
+    const double idleMs = (argc > 5 ? _wtoi(argv[5]) : 20) * 1000.0;
+    const Target *targets[2] = {&launcher, &minimal};
+    Figures figures[2];
+
+    // One start of each first, unmeasured: files into the cache, menu.ini written.
+    for (const Target *target : targets) {
+        Instance warmUp;
+        double ignored;
+        if (!warmUp.Start(*target, &ignored)) {
+            fprintf(stderr, "cannot start %s\n", target->name);
+            return 1;
+        }
+    }
+
+    // Start-up and memory, alternating; every other run starts with the minimal program.
+    for (int run = 0; run < runs; run++) {
+        for (int k = 0; k < 2; k++) {
+            int which = (run + k) % 2;
+            Instance instance;
+            double ms;
+            if (!instance.Start(*targets[which], &ms)) {
+                fprintf(stderr, "run %d: cannot start %s\n", run, targets[which]->name);
+                return 1;
+            }
+            Pump(200);
+            PROCESS_MEMORY_COUNTERS memory = instance.Memory();
+            figures[which].startupMs.push_back(ms);
+            figures[which].peakWorkingSet.push_back((double)memory.PeakWorkingSetSize);
+            figures[which].privateBytes.push_back((double)memory.PagefileUsage);
+        }
+    }
+    for (int which = 0; which < 2; which++) {
+        printf("startup_ms %s", targets[which]->name);
+        for (double v : figures[which].startupMs) printf(" %.1f", v);
+        printf("\npeak_working_set %s", targets[which]->name);
+        for (double v : figures[which].peakWorkingSet) printf(" %.0f", v);
+        printf("\nprivate_bytes %s", targets[which]->name);
+        for (double v : figures[which].privateBytes) printf(" %.0f", v);
+        printf("\n");
+    }
+    std::vector<double> startupRatios, workingSetRatios;
+    for (int run = 0; run < runs; run++) {
+        startupRatios.push_back(figures[0].startupMs[run] / figures[1].startupMs[run]);
+        workingSetRatios.push_back(figures[0].peakWorkingSet[run] / figures[1].peakWorkingSet[run]);
+    }
+    printf("median startup_ms launcher %.1f minimal %.1f ratio_of_medians %.3f median_of_ratios %.3f\n",
+           Median(figures[0].startupMs), Median(figures[1].startupMs),
+           Median(figures[0].startupMs) / Median(figures[1].startupMs), Median(startupRatios));
+    printf("median peak_working_set launcher %.0f minimal %.0f difference %.0f median_of_ratios %.3f\n",
+           Median(figures[0].peakWorkingSet), Median(figures[1].peakWorkingSet),
+           Median(figures[0].peakWorkingSet) - Median(figures[1].peakWorkingSet), Median(workingSetRatios));
+    printf("median private_bytes launcher %.0f minimal %.0f difference %.0f\n", Median(figures[0].privateBytes),
+           Median(figures[1].privateBytes), Median(figures[0].privateBytes) - Median(figures[1].privateBytes));
+    fflush(stdout);
+
+    // Idle CPU: the launcher resting and moving, the minimal program resting.
+    struct Phase { const Target *target; Mouse mouse; const char *name; } phases[] = {
+        {&launcher, Mouse::Resting, "launcher resting"},
+        {&launcher, Mouse::Moving, "launcher moving"},
+        {&minimal, Mouse::Resting, "minimal resting"},
+    };
+    for (const Phase &phase : phases) {
+        Instance instance;
+        double ignored;
+        if (!instance.Start(*phase.target, &ignored)) return 1;
+        MoveTo(instance.Window());
+        Pump(1500);
+        double before = instance.CpuMs();
+        MousePhase(instance.Window(), phase.mouse, idleMs);
+        double used = instance.CpuMs() - before;
+        printf("idle_cpu %s %.0f ms over %.0f s = %.3f %% of one core\n", phase.name, used, idleMs / 1000,
+               used / idleMs * 100);
+        fflush(stdout);
+    }
+
+    // PathField rewrites, counted by a hook in the launcher's thread.
+    HANDLE mapping = CreateFileMappingW(INVALID_HANDLE_VALUE, NULL, PAGE_READWRITE, 0, sizeof(MessageCounters),
+                                       MessageCountersName);
+    MessageCounters *counters = (MessageCounters *)MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, sizeof *counters);
+    HMODULE hook = LoadLibraryW(hookDll.c_str());
+    HOOKPROC hookProc = hook ? (HOOKPROC)GetProcAddress(hook, "CountSentMessages") : NULL;
+    if (!counters || !hookProc) {
+        fprintf(stderr, "cannot set up the message counter (%ls)\n", hookDll.c_str());
+        return 1;
+    }
+    for (Mouse mouse : {Mouse::Resting, Mouse::Moving}) {
+        Instance instance;
+        double ignored;
+        if (!instance.Start(launcher, &ignored)) return 1;
+        counters->pathField = (ULONGLONG)(ULONG_PTR)StatusField(instance.Window(), 16);
+        counters->clockField = (ULONGLONG)(ULONG_PTR)StatusField(instance.Window(), 280);
+        HHOOK installed = SetWindowsHookExW(WH_CALLWNDPROC, hookProc, hook, instance.ThreadId());
+        MoveTo(ColumnButtons(instance.Window())[0]);
+        Pump(1500);  // the first tick after the move may rightly rewrite the field once
+        LONG path = counters->pathFieldTexts, clock = counters->clockFieldTexts;
+        MousePhase(instance.Window(), mouse, idleMs);
+        printf("rewrites %s: PathField %ld, ClockField %ld over %.0f s%s\n",
+               mouse == Mouse::Resting ? "resting" : "moving", counters->pathFieldTexts - path,
+               counters->clockFieldTexts - clock, idleMs / 1000, installed ? "" : " (hook not installed)");
+        fflush(stdout);
+        if (installed) UnhookWindowsHookEx(installed);
+    }
+    return 0;
+}
