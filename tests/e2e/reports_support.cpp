@@ -1,0 +1,142 @@
+// Implementation of the report and tool-row test helpers (see reports_support.h).
+#include "reports_support.h"
+
+namespace kq {
+
+const wchar_t *const DefaultProgramLabels[6] = {
+    L"KQ-EOBD F\u00E1cil", L"KQ-FORScan", L"KQ-VCDS-Lite", L"KQ-Multiecuscan", L"KQ-DDT4All", L"RU-Deduzozoz",
+};
+const wchar_t *const DefaultDocumentLabels[7] = {
+    L"KQ-Tabla Lecturas", L"KQ-Conector OBD", L"KQ-Manual Breve", L"KQ-Manual Programas",
+    L"KQ-Avisos Clave",   L"KQ-Puertos",      L"KQ-Calculos",
+};
+
+std::string ToAnsi(const std::wstring &text)
+{
+    if (text.empty()) return "";
+    int n = WideCharToMultiByte(1252, 0, text.data(), (int)text.size(), NULL, 0, NULL, NULL);
+    std::string bytes((size_t)n, '\0');
+    WideCharToMultiByte(1252, 0, text.data(), (int)text.size(), &bytes[0], n, NULL, NULL);
+    return bytes;
+}
+
+bool WriteMenuItems(const std::wstring &folder, const MenuItems &items)
+{
+    std::wstring text = L"[menu]\r\n";
+    if (!items.folder.empty()) text += L"carpeta=" + items.folder + L"\r\n";
+    text += L"[programas]\r\n";
+    for (int i = 0; i < 6; i++)
+        if (!items.programs[i].empty()) text += std::to_wstring(i + 1) + L"=" + items.programs[i] + L"\r\n";
+    text += L"[archivos]\r\n";
+    for (int i = 0; i < 7; i++)
+        if (!items.documents[i].empty()) text += std::to_wstring(i + 1) + L"=" + items.documents[i] + L"\r\n";
+    return WriteMenu(folder, ToAnsi(text));
+}
+
+bool MakeFile(const std::wstring &path) { return WriteFileBytes(path, ""); }
+
+bool PressButton(HWND mainWindow, int id)
+{
+    HWND button = GetDlgItem(mainWindow, id);
+    return button != NULL && PostMessageW(button, BM_CLICK, 0, 0);
+}
+
+BoxSeen ReadAndCloseBox(HWND owner, DWORD timeoutMs)
+{
+    BoxSeen seen;
+    HWND box = WaitForMessageBox(owner, timeoutMs);
+    if (box == NULL) return seen;
+    seen.shown = true;
+    seen.text = MessageBoxText(box);
+    seen.icon = MessageBoxIcon(box);
+    seen.buttons = MessageBoxButtons(box);
+    PressMessageBoxButton(box, IDOK);
+    return seen;
+}
+
+bool PlaceProbe(const std::wstring &path) { return CopyFileW((TestBinDir() + L"\\probe.exe").c_str(), path.c_str(), FALSE) != 0; }
+
+std::wstring ProbeCommandLine(const std::wstring &exePath)
+{
+    std::string bytes = ReadFileBytes(exePath + L".log");
+    if (bytes == "<missing>") return L"";
+    std::wstring record((const wchar_t *)bytes.data(), bytes.size() / sizeof(wchar_t));
+    return record.substr(0, record.find(L"\r\n"));
+}
+
+static const wchar_t SerialCommPath[] = L"HARDWARE\\DEVICEMAP\\SERIALCOMM";
+
+static HKEY OpenSerialComm()
+{
+    // HKLM\HARDWARE is volatile: a key made below it must be volatile too.
+    HKEY key = NULL;
+    if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, SerialCommPath, 0, NULL, REG_OPTION_VOLATILE, KEY_ALL_ACCESS, NULL, &key, NULL) !=
+        ERROR_SUCCESS)
+        return NULL;
+    return key;
+}
+
+SerialCommKey::SerialCommKey()
+{
+    key_ = OpenSerialComm();
+    if (key_ == NULL) return;
+    for (DWORD index = 0;; index++) {
+        wchar_t name[16384];
+        DWORD nameLength = 16384, type = 0, dataBytes = 0;
+        if (RegEnumValueW(key_, index, name, &nameLength, NULL, &type, NULL, &dataBytes) != ERROR_SUCCESS) break;
+        Saved value = {std::wstring(name, nameLength), type, std::vector<BYTE>(dataBytes + 2)};
+        nameLength = 16384;
+        dataBytes = (DWORD)value.data.size();
+        if (RegEnumValueW(key_, index, name, &nameLength, NULL, &type, value.data.data(), &dataBytes) != ERROR_SUCCESS) break;
+        value.data.resize(dataBytes);
+        saved_.push_back(value);
+    }
+    if (!Clear()) {
+        RegCloseKey(key_);
+        key_ = NULL;
+    }
+}
+
+bool SerialCommKey::Clear()
+{
+    if (key_ == NULL) return false;
+    for (;;) {
+        wchar_t name[16384];
+        DWORD nameLength = 16384;
+        if (RegEnumValueW(key_, 0, name, &nameLength, NULL, NULL, NULL, NULL) != ERROR_SUCCESS) return true;
+        if (RegDeleteValueW(key_, name) != ERROR_SUCCESS) return false;
+    }
+}
+
+SerialCommKey::~SerialCommKey()
+{
+    if (key_ == NULL) key_ = OpenSerialComm();
+    if (key_ == NULL) return;
+    Clear();
+    for (const Saved &value : saved_)
+        RegSetValueExW(key_, value.name.c_str(), 0, value.type, value.data.data(), (DWORD)value.data.size());
+    RegCloseKey(key_);
+}
+
+bool SerialCommKey::SetText(const std::wstring &name, const std::wstring &data, bool withNul)
+{
+    DWORD bytes = (DWORD)((data.size() + (withNul ? 1 : 0)) * sizeof(wchar_t));
+    // The system adds the missing NUL itself when the unit after the text is one: follow
+    // the text with another character so that the value is stored exactly as asked.
+    std::wstring stored = withNul ? data : data + L"#";
+    return RegSetValueExW(key_, name.c_str(), 0, REG_SZ, (const BYTE *)stored.c_str(), bytes) == ERROR_SUCCESS;
+}
+
+bool SerialCommKey::SetDword(const std::wstring &name, DWORD data)
+{
+    return RegSetValueExW(key_, name.c_str(), 0, REG_DWORD, (const BYTE *)&data, sizeof data) == ERROR_SUCCESS;
+}
+
+bool SerialCommKey::RemoveKey()
+{
+    RegCloseKey(key_);
+    key_ = NULL;
+    return RegDeleteKeyW(HKEY_LOCAL_MACHINE, SerialCommPath) == ERROR_SUCCESS;
+}
+
+}  // namespace kq

@@ -1,0 +1,245 @@
+// The three reports read from the real message boxes: the installation check against a
+// product folder built here (F5 and "Verificar"), the serial ports against values written
+// under SERIALCOMM ("Puertos COM"), and the About box (F1 and "Acerca de").
+#include <gtest/gtest.h>
+#include "driver.h"
+#include "reports_support.h"
+
+namespace {
+
+using kq::BoxIcon;
+
+enum { VerifyButton = 1301, SerialPortsButton = 1303, AboutButton = 1305 };
+
+// A launcher in a folder of its own, whose menu.ini names six programs, the product folder
+// and seven documents inside a second folder that the test fills.
+class InstallCheckTest : public ::testing::Test {
+protected:
+    kq::TempFolder home{L"kq informes \u00E1"};
+    kq::TempFolder product{L"KQ producto \u00F1"};
+    kq::MenuItems items;
+    kq::Launcher launcher;
+    HWND window = NULL;
+
+    void SetUp() override
+    {
+        for (int i = 0; i < 6; i++) {
+            items.programs[i] = product / (L"Programa " + std::to_wstring(i + 1) + L".exe");
+            ASSERT_TRUE(kq::MakeFile(items.programs[i]));
+        }
+        for (int i = 0; i < 7; i++) {
+            items.documents[i] = product / (L"Documento_" + std::to_wstring(i + 1) + L".txt");
+            ASSERT_TRUE(kq::MakeFile(items.documents[i]));
+        }
+        items.folder = product.Path();
+        ASSERT_TRUE(kq::WriteMenuItems(home.Path(), items));
+        ASSERT_TRUE(launcher.Start(home.Path()));
+        window = launcher.WaitForMainWindow();
+        ASSERT_TRUE(window != NULL);
+    }
+
+    // The report as it must read when present[k] tells which of the 14 items are there
+    // (programs 0..5, the folder 6, documents 7..13).
+    std::wstring Expected(const bool present[14]) const
+    {
+        unsigned missing = 0;
+        std::wstring text = L"Verificaci\u00F3n de KQ LUMENTA\r\n\r\nPROGRAMAS\r\n";
+        for (int i = 0; i < 6; i++) {
+            if (present[i]) {
+                text += std::wstring(L"  OK     ") + kq::DefaultProgramLabels[i] + L"\r\n";
+            } else {
+                text += std::wstring(L"  FALTA  ") + kq::DefaultProgramLabels[i] + L"\r\n         " + items.programs[i] + L"\r\n";
+                missing++;
+            }
+        }
+        text += L"\r\nCARPETA Y ARCHIVOS\r\n";
+        text += (present[6] ? L"  OK     " : L"  FALTA  ") + items.folder + L"\r\n";
+        missing += present[6] ? 0 : 1;
+        for (int i = 0; i < 7; i++) {
+            text += std::wstring(present[7 + i] ? L"  OK     " : L"  FALTA  ") + kq::DefaultDocumentLabels[i] + L"\r\n";
+            missing += present[7 + i] ? 0 : 1;
+        }
+        text += L"\r\nElementos revisados: 14     Faltan: " + std::to_wstring(missing) + L"\r\n\r\n";
+        text += missing ? L"Revisa las rutas o edita menu.ini." : L"Todo en su lugar.";
+        return text;
+    }
+};
+
+TEST_F(InstallCheckTest, EverythingPresentByF5AndByVerificar)
+{
+    const bool all[14] = {true, true, true, true, true, true, true, true, true, true, true, true, true, true};
+    kq::PostKeyDown(window, VK_F5);
+    kq::BoxSeen byKey = kq::ReadAndCloseBox(window);
+    ASSERT_TRUE(byKey.shown);
+    EXPECT_EQ(Expected(all), byKey.text);
+    EXPECT_EQ(BoxIcon::Information, byKey.icon) << kq::BoxIconName(byKey.icon);
+    EXPECT_EQ(std::vector<int>{IDOK}, byKey.buttons);
+
+    ASSERT_TRUE(kq::PressButton(window, VerifyButton));
+    kq::BoxSeen byButton = kq::ReadAndCloseBox(window);
+    ASSERT_TRUE(byButton.shown);
+    EXPECT_EQ(byKey.text, byButton.text);
+    EXPECT_EQ(BoxIcon::Information, byButton.icon) << kq::BoxIconName(byButton.icon);
+}
+
+// Every press tests the disk afresh: a program taken away, a folder where a document is
+// expected and the product folder replaced by a file all show at the next check.
+TEST_F(InstallCheckTest, MissingItemsShowAtTheNextCheckWithTheWarningIcon)
+{
+    ASSERT_TRUE(DeleteFileW(items.programs[1].c_str()));
+    ASSERT_TRUE(DeleteFileW(items.documents[2].c_str()));
+    ASSERT_TRUE(CreateDirectoryW(items.documents[2].c_str(), NULL));
+    const bool someMissing[14] = {true, false, true, true, true, true, true, true, true, false, true, true, true, true};
+    ASSERT_TRUE(kq::PressButton(window, VerifyButton));
+    kq::BoxSeen seen = kq::ReadAndCloseBox(window);
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(Expected(someMissing), seen.text);
+    EXPECT_EQ(BoxIcon::Warning, seen.icon) << kq::BoxIconName(seen.icon);
+
+    // Nothing there at all: the product folder is now a file, its contents gone.
+    kq::RemoveTree(product.Path());
+    ASSERT_TRUE(kq::MakeFile(product.Path()));
+    const bool none[14] = {};
+    kq::PostKeyDown(window, VK_F5);
+    seen = kq::ReadAndCloseBox(window);
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(Expected(none), seen.text);
+    EXPECT_EQ(BoxIcon::Warning, seen.icon) << kq::BoxIconName(seen.icon);
+}
+
+const wchar_t NoPortText[] =
+    L"No se detectaron puertos COM.\r\n\r\n"
+    L"Conecta el cable USB-serie, instala su driver y vuelve a intentar.\r\n"
+    L"Los cables con chip CH340 o FTDI necesitan driver aparte en Windows XP.";
+
+std::wstring Listed(const std::wstring &lines)
+{
+    return L"Puertos COM detectados:\r\n\r\n" + lines + L"\r\nUsa ese COM en FORScan o VCDS-Lite.";
+}
+
+// The registry holds values in the order of their names under Wine and in the order they
+// were written under Windows: the names below are written in alphabetical order so that
+// both give the same value indices.
+TEST(SerialPortReport, ListsTheRegistryValuesAsTheyStandAtEachPress)
+{
+    kq::SerialCommKey key;
+    ASSERT_TRUE(key.Ready());
+    kq::TempFolder home(L"kq puertos");
+    kq::Launcher launcher;
+    ASSERT_TRUE(launcher.Start(home.Path()));
+    HWND window = launcher.WaitForMainWindow();
+    ASSERT_TRUE(window != NULL);
+
+    std::wstring thirtyTwo;
+    for (int i = 0; i < 32; i++) {
+        wchar_t n[8];
+        wsprintfW(n, L"%02d", i);
+        thirtyTwo += std::wstring(L"  C") + n + L"   (\\Device\\K" + n + L")\r\n";
+    }
+    struct Case {
+        const char *what;
+        void (*fill)(kq::SerialCommKey &key);
+        std::wstring text;
+        BoxIcon icon;
+    };
+    const Case cases[] = {
+        {"empty key", [](kq::SerialCommKey &) {}, NoPortText, BoxIcon::Warning},
+        {"only a REG_DWORD", [](kq::SerialCommKey &k) { k.SetDword(L"\\Device\\KqA", 3); }, NoPortText, BoxIcon::Warning},
+        {"REG_DWORD, then two ports",
+         [](kq::SerialCommKey &k) {
+             k.SetDword(L"\\Device\\KqA", 3);
+             k.SetText(L"\\Device\\KqB", L"COM10");
+             k.SetText(L"\\Device\\KqC", L"COM2");
+         },
+         Listed(L"  COM10   (\\Device\\KqB)\r\n  COM2   (\\Device\\KqC)\r\n"), BoxIcon::Information},
+        // 256 bytes without a NUL fill the data buffer exactly, so the system cannot add one:
+        // the name must end where the returned bytes end.
+        {"data of 256 bytes without a NUL",
+         [](kq::SerialCommKey &k) { k.SetText(L"\\Device\\KqA", std::wstring(128, L'P'), false); },
+         Listed(L"  " + std::wstring(128, L'P') + L"   (\\Device\\KqA)\r\n"), BoxIcon::Information},
+        {"data too long at index 2",
+         [](kq::SerialCommKey &k) {
+             k.SetText(L"\\Device\\KqA", L"COM1");
+             k.SetText(L"\\Device\\KqB", L"COM2");
+             k.SetText(L"\\Device\\KqC", std::wstring(200, L'X'));
+             k.SetText(L"\\Device\\KqD", L"COM4");
+         },
+         Listed(L"  COM1   (\\Device\\KqA)\r\n  COM2   (\\Device\\KqB)\r\n"), BoxIcon::Information},
+        {"data too long at index 0",
+         [](kq::SerialCommKey &k) {
+             k.SetText(L"\\Device\\KqA", std::wstring(129, L'X'));
+             k.SetText(L"\\Device\\KqB", L"COM2");
+         },
+         NoPortText, BoxIcon::Warning},
+        {"33 values",
+         [](kq::SerialCommKey &k) {
+             for (int i = 0; i < 33; i++) {
+                 wchar_t n[8];
+                 wsprintfW(n, L"%02d", i);
+                 k.SetText(std::wstring(L"\\Device\\K") + n, std::wstring(L"C") + n);
+             }
+         },
+         Listed(thirtyTwo), BoxIcon::Information},
+    };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(key.Clear()) << c.what;
+        c.fill(key);
+        ASSERT_TRUE(kq::PressButton(window, SerialPortsButton)) << c.what;
+        kq::BoxSeen seen = kq::ReadAndCloseBox(window);
+        ASSERT_TRUE(seen.shown) << c.what;
+        EXPECT_EQ(c.text, seen.text) << c.what;
+        EXPECT_EQ(c.icon, seen.icon) << c.what << ": " << kq::BoxIconName(seen.icon);
+    }
+
+    // No SERIALCOMM key at all, as on a machine that never had a serial port.
+    ASSERT_TRUE(key.RemoveKey());
+    ASSERT_TRUE(kq::PressButton(window, SerialPortsButton));
+    kq::BoxSeen seen = kq::ReadAndCloseBox(window);
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(std::wstring(NoPortText), seen.text);
+    EXPECT_EQ(BoxIcon::Warning, seen.icon) << kq::BoxIconName(seen.icon);
+}
+
+TEST(AboutBox, F1AndAcercaDeShowTheSameMessage)
+{
+    kq::TempFolder home(L"kq acerca de \u00E1rbol con un nombre de carpeta bastante largo");
+    kq::Launcher launcher;
+    ASSERT_TRUE(launcher.Start(home.Path()));
+    HWND window = launcher.WaitForMainWindow();
+    ASSERT_TRUE(window != NULL);
+
+    kq::PostKeyDown(window, VK_F1);
+    kq::BoxSeen byKey = kq::ReadAndCloseBox(window);
+    ASSERT_TRUE(byKey.shown);
+    ASSERT_TRUE(kq::PressButton(window, AboutButton));
+    kq::BoxSeen byButton = kq::ReadAndCloseBox(window);
+    ASSERT_TRUE(byButton.shown);
+    EXPECT_EQ(byKey.text, byButton.text);
+    EXPECT_EQ(BoxIcon::Information, byKey.icon) << kq::BoxIconName(byKey.icon);
+    EXPECT_EQ(BoxIcon::Information, byButton.icon) << kq::BoxIconName(byButton.icon);
+
+    // The build date: month abbreviation, the day filled to two characters, the year.
+    const std::wstring dateLead = L"Lanzador de men\u00FA para Windows XP 32 bits.\r\nCompilado el ";
+    size_t at = byKey.text.find(dateLead);
+    ASSERT_NE(std::wstring::npos, at) << byKey.text;
+    std::wstring date = byKey.text.substr(at + dateLead.size(), 11);
+    static const wchar_t *const months[] = {L"Jan", L"Feb", L"Mar", L"Apr", L"May", L"Jun",
+                                            L"Jul", L"Aug", L"Sep", L"Oct", L"Nov", L"Dec"};
+    bool monthKnown = false;
+    for (const wchar_t *m : months) monthKnown = monthKnown || date.compare(0, 3, m) == 0;
+    EXPECT_TRUE(monthKnown) << date;
+    EXPECT_EQ(L' ', date[3]);
+    EXPECT_TRUE((date[4] == L' ' && date[5] >= L'1' && date[5] <= L'9') ||
+                (date[4] >= L'1' && date[4] <= L'3' && date[5] >= L'0' && date[5] <= L'9'))
+        << date;
+    EXPECT_EQ(L' ', date[6]);
+    for (int i = 7; i < 11; i++) EXPECT_TRUE(date[i] >= L'0' && date[i] <= L'9') << date;
+
+    std::wstring expected = L"KQ LUMENTA  -  versi\u00F3n 2.0\r\n\r\n" + dateLead + date +
+                            L"\r\n\r\nConfiguraci\u00F3n: " + (home / L"menu.ini") +
+                            L"\r\n\r\nAtajos: 1-8 columna izquierda, A-G columna derecha,\r\n"
+                            L"F5 verificar, F1 acerca de, Esc salir.";
+    EXPECT_EQ(expected, byKey.text);
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+// The tool row's own actions, pressed on the real window: the installers folder and the
+// scanner tool DE-Rede.exe (a probe that records how it was started), looked for in the
+// product folder first and then beside the launcher; and the two buttons whose order in the
+// row does not follow their identifiers.
+#include <gtest/gtest.h>
+#include <algorithm>
+#include "driver.h"
+#include "reports_support.h"
+
+namespace {
+
+using kq::BoxIcon;
+
+enum { InstallersButton = 1302, UtilitiesButton = 1304, ScanToolButton = 1306 };
+
+const wchar_t MissingInstallers[] =
+    L"No se encontr\u00F3 la carpeta Instaladores.\r\n\r\nRuta esperada:\r\nC:\\KQ-lumenta-XP\\Instaladores";
+const wchar_t MissingScanTool[] =
+    L"No se encontr\u00F3 DE-Rede.exe.\r\n\r\nRuta esperada:\r\nC:\\KQ-lumenta-XP\\DE-Rede.exe";
+
+// A launcher whose menu.ini names a product folder of the test's own (never C:\KQ-lumenta-XP).
+class ToolRowTest : public ::testing::Test {
+protected:
+    kq::TempFolder home{L"kq herramientas \u00E1"};
+    kq::TempFolder product{L"KQ producto \u00F1"};
+    kq::Launcher launcher;
+    HWND window = NULL;
+
+    void SetUp() override
+    {
+        kq::MenuItems items;
+        items.folder = product.Path();
+        ASSERT_TRUE(kq::WriteMenuItems(home.Path(), items));
+        ASSERT_TRUE(launcher.Start(home.Path()));
+        window = launcher.WaitForMainWindow();
+        ASSERT_TRUE(window != NULL);
+    }
+};
+
+// Wine's file browser windows on the screen, of any process.
+std::vector<HWND> FolderWindows()
+{
+    std::vector<HWND> found;
+    kq::ForEachTopWindow([&](HWND w) {
+        if (IsWindowVisible(w) && kq::ClassOf(w) == L"ExplorerWClass") found.push_back(w);
+        return true;
+    });
+    return found;
+}
+
+TEST_F(ToolRowTest, InstaladoresWarnsUnlessTheFolderIsThere)
+{
+    // Missing, then a plain file of that name: the same warning, naming the default folder.
+    std::wstring installers = product / L"Instaladores";
+    for (bool asFile : {false, true}) {
+        if (asFile) ASSERT_TRUE(kq::MakeFile(installers));
+        ASSERT_TRUE(kq::PressButton(window, InstallersButton));
+        kq::BoxSeen seen = kq::ReadAndCloseBox(window);
+        ASSERT_TRUE(seen.shown) << "as file: " << asFile;
+        EXPECT_EQ(std::wstring(MissingInstallers), seen.text);
+        EXPECT_EQ(BoxIcon::Warning, seen.icon) << kq::BoxIconName(seen.icon);
+        EXPECT_EQ(std::vector<int>{IDOK}, seen.buttons);
+    }
+
+    // A real folder: the shell opens it and no warning comes.
+    ASSERT_TRUE(DeleteFileW(installers.c_str()));
+    ASSERT_TRUE(CreateDirectoryW(installers.c_str(), NULL));
+    std::vector<HWND> before = FolderWindows();
+    ASSERT_TRUE(kq::PressButton(window, InstallersButton));
+    HWND opened = NULL;
+    EXPECT_TRUE(kq::WaitFor(
+        [&] {
+            for (HWND w : FolderWindows())
+                if (std::find(before.begin(), before.end(), w) == before.end()) opened = w;
+            return opened != NULL;
+        },
+        15000));
+    EXPECT_TRUE(kq::FindMessageBox(window) == NULL);
+    if (opened) {
+        EXPECT_NE(std::wstring::npos, kq::TextOf(opened).find(L"Instaladores")) << kq::TextOf(opened);
+        PostMessageW(opened, WM_CLOSE, 0, 0);
+    }
+}
+
+// Where DE-Rede.exe is, and which copy starts.
+TEST_F(ToolRowTest, DeRedeFromTheProductFolderFirstThenBesideTheLauncher)
+{
+    enum Where { Nothing, File, Folder };
+    struct Case {
+        const char *what;
+        Where inProduct;
+        bool besideLauncher;
+        Where started;  // File: the product copy; Folder: the copy beside the launcher; Nothing: warning
+    };
+    const Case cases[] = {
+        {"in both places", File, true, File},
+        {"only beside the launcher", Nothing, true, Folder},
+        {"a folder of that name in the product folder", Folder, true, Folder},
+        {"only in the product folder", File, false, File},
+        {"nowhere", Nothing, false, Nothing},
+        {"only a folder of that name", Folder, false, Nothing},
+    };
+    const std::wstring inProduct = product / L"DE-Rede.exe";
+    const std::wstring beside = home / L"DE-Rede.exe";
+    for (const Case &c : cases) {
+        kq::RemoveTree(inProduct);
+        kq::RemoveTree(beside);
+        kq::RemoveTree(inProduct + L".log");
+        kq::RemoveTree(beside + L".log");
+        if (c.inProduct == File) ASSERT_TRUE(kq::PlaceProbe(inProduct)) << c.what;
+        if (c.inProduct == Folder) ASSERT_TRUE(CreateDirectoryW(inProduct.c_str(), NULL)) << c.what;
+        if (c.besideLauncher) ASSERT_TRUE(kq::PlaceProbe(beside)) << c.what;
+
+        ASSERT_TRUE(kq::PressButton(window, ScanToolButton)) << c.what;
+        if (c.started == Nothing) {
+            kq::BoxSeen seen = kq::ReadAndCloseBox(window);
+            ASSERT_TRUE(seen.shown) << c.what;
+            EXPECT_EQ(std::wstring(MissingScanTool), seen.text) << c.what;
+            EXPECT_EQ(BoxIcon::Warning, seen.icon) << c.what << ": " << kq::BoxIconName(seen.icon);
+            continue;
+        }
+        const std::wstring &expected = c.started == File ? inProduct : beside;
+        const std::wstring &other = c.started == File ? beside : inProduct;
+        std::wstring commandLine;
+        EXPECT_TRUE(kq::WaitFor([&] { return !(commandLine = kq::ProbeCommandLine(expected)).empty(); }, 15000)) << c.what;
+        // Started by its full path, with no parameters.
+        EXPECT_TRUE(commandLine == expected || commandLine == L"\"" + expected + L"\"") << c.what << ": " << std::string(commandLine.begin(), commandLine.end());
+        EXPECT_TRUE(kq::FindMessageBox(window) == NULL) << c.what;
+        EXPECT_FALSE(kq::FileExists(other + L".log")) << c.what;
+    }
+}
+
+// 1304, the fifth button of the row, is "Utilidades" (the fourth, 1306, is DE-Rede above).
+TEST_F(ToolRowTest, UtilidadesOpensTheUtilitiesWindow)
+{
+    ASSERT_TRUE(kq::PressButton(window, UtilitiesButton));
+    HWND utilities = NULL;
+    EXPECT_TRUE(kq::WaitFor(
+        [&] { return (utilities = kq::FindProcessWindow(launcher.ProcessId(), L"KQUtils")) != NULL && IsWindowVisible(utilities); },
+        5000));
+    EXPECT_TRUE(kq::FindMessageBox(window) == NULL);
+}
+
+}  // namespace
