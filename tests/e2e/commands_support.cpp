@@ -1,0 +1,149 @@
+// Implementation of the launch and utilities test helpers (see commands_support.h).
+#include "commands_support.h"
+
+namespace kq {
+
+static std::string Ansi(const std::wstring &text)
+{
+    if (text.empty()) return "";
+    int n = WideCharToMultiByte(1252, 0, text.c_str(), (int)text.size(), NULL, 0, NULL, NULL);
+    std::string bytes((size_t)n, '\0');
+    WideCharToMultiByte(1252, 0, text.c_str(), (int)text.size(), &bytes[0], n, NULL, NULL);
+    return bytes;
+}
+
+bool WriteFullMenu(const std::wstring &launcherFolder, const FullMenu &menu)
+{
+    std::wstring text = L"[menu]\r\niconos=1\r\ncarpeta=" + menu.folder + L"\r\netiqueta_carpeta=Carpeta\r\n\r\n[programas]\r\n";
+    for (int i = 0; i < 6; i++)
+        text += std::to_wstring(i + 1) + L"=" + menu.programs[i] + L"|Programa " + std::to_wstring(i + 1) + L"\r\n";
+    text += L"\r\n[archivos]\r\n";
+    for (int i = 0; i < 7; i++)
+        text += std::to_wstring(i + 1) + L"=" + menu.documents[i] + L"|Documento " + std::to_wstring(i + 1) + L"\r\n";
+    return WriteMenu(launcherFolder, Ansi(text));
+}
+
+bool CopyProbeTo(const std::wstring &exePath)
+{
+    return CopyFileW((TestBinDir() + L"\\probe.exe").c_str(), exePath.c_str(), FALSE) != 0;
+}
+
+ProbeRun ReadProbeRun(const std::wstring &exePath)
+{
+    ProbeRun run;
+    std::string bytes = ReadFileBytes(exePath + L".log");
+    if (bytes == "<missing>") return run;
+    std::wstring record((const wchar_t *)bytes.data(), bytes.size() / sizeof(wchar_t));
+    std::vector<std::wstring> lines;
+    size_t start = 0, end;
+    while ((end = record.find(L"\r\n", start)) != std::wstring::npos) {
+        lines.push_back(record.substr(start, end - start));
+        start = end + 2;
+    }
+    if (lines.size() != 3) return run;
+    run.seen = true;
+    run.commandLine = lines[0];
+    run.folder = lines[1];
+    run.show = _wtoi(lines[2].c_str());
+    return run;
+}
+
+ProbeRun WaitForProbeRun(const std::wstring &exePath, DWORD timeoutMs)
+{
+    ProbeRun run;
+    WaitFor([&] { return (run = ReadProbeRun(exePath)).seen; }, timeoutMs);
+    return run;
+}
+
+void ForgetProbeRun(const std::wstring &exePath) { DeleteFileW((exePath + L".log").c_str()); }
+
+NotepadStandIn::NotepadStandIn()
+{
+    wchar_t overrides[1024] = {};
+    DWORD n = GetEnvironmentVariableW(L"WINEDLLOVERRIDES", overrides, 1024);
+    bool overridden = n > 0 && n < 1024 && std::wstring(overrides).find(L"notepad.exe=n") != std::wstring::npos;
+    ready_ = overridden && CopyProbeTo(Exe());
+    ForgetProbeRun(Exe());
+}
+
+NotepadStandIn::~NotepadStandIn() { ForgetProbeRun(Exe()); }
+
+static const wchar_t PageClass[] = L"KQPrueba.Pagina";
+
+static bool SetDefaultValue(const std::wstring &keyPath, const std::wstring &value)
+{
+    HKEY key = NULL;
+    if (RegCreateKeyExW(HKEY_CLASSES_ROOT, keyPath.c_str(), 0, NULL, 0, KEY_ALL_ACCESS, NULL, &key, NULL) != ERROR_SUCCESS)
+        return false;
+    LONG result = RegSetValueExW(key, NULL, 0, REG_SZ, (const BYTE *)value.c_str(), (DWORD)((value.size() + 1) * sizeof(wchar_t)));
+    RegCloseKey(key);
+    return result == ERROR_SUCCESS;
+}
+
+PageHandler::PageHandler(const std::wstring &exePath)
+{
+    wchar_t value[512] = {};
+    LONG size = sizeof value;
+    hadDefault_ = RegQueryValueW(HKEY_CLASSES_ROOT, L".html", value, &size) == ERROR_SUCCESS;
+    savedDefault_ = value;
+    ready_ = SetDefaultValue(std::wstring(PageClass) + L"\\shell\\open\\command", L"\"" + exePath + L"\" \"%1\"") &&
+             SetDefaultValue(L".html", PageClass);
+}
+
+PageHandler::~PageHandler()
+{
+    if (hadDefault_)
+        SetDefaultValue(L".html", savedDefault_);
+    else
+        RegDeleteKeyW(HKEY_CLASSES_ROOT, L".html");
+    RegDeleteKeyW(HKEY_CLASSES_ROOT, (std::wstring(PageClass) + L"\\shell\\open\\command").c_str());
+    RegDeleteKeyW(HKEY_CLASSES_ROOT, (std::wstring(PageClass) + L"\\shell\\open").c_str());
+    RegDeleteKeyW(HKEY_CLASSES_ROOT, (std::wstring(PageClass) + L"\\shell").c_str());
+    RegDeleteKeyW(HKEY_CLASSES_ROOT, PageClass);
+}
+
+std::vector<HWND> VisibleWindowsOfClass(const wchar_t *className)
+{
+    std::vector<HWND> found;
+    ForEachTopWindow([&](HWND window) {
+        if (IsWindowVisible(window) && ClassOf(window) == className) found.push_back(window);
+        return true;
+    });
+    return found;
+}
+
+HWND WaitForNewWindow(const wchar_t *className, const std::vector<HWND> &before, DWORD timeoutMs)
+{
+    HWND found = NULL;
+    WaitFor(
+        [&] {
+            for (HWND window : VisibleWindowsOfClass(className)) {
+                bool old = false;
+                for (HWND b : before) old = old || b == window;
+                if (!old) found = window;
+            }
+            return found != NULL;
+        },
+        timeoutMs);
+    return found;
+}
+
+bool CloseForeignWindow(HWND window, DWORD timeoutMs)
+{
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    return WaitFor([&] { return !IsWindow(window); }, timeoutMs);
+}
+
+std::vector<HWND> MessageBoxesOf(DWORD processId)
+{
+    std::vector<HWND> found;
+    ForEachTopWindow([&](HWND window) {
+        DWORD pid = 0;
+        GetWindowThreadProcessId(window, &pid);
+        if (pid == processId && IsWindowVisible(window) && ClassOf(window) == L"#32770") found.push_back(window);
+        return true;
+    });
+    return found;
+}
+
+}  // namespace kq

@@ -1,0 +1,73 @@
+// What the launch and utilities tests share: a menu.ini naming every entry, the probe's full
+// record (command line, working folder, show command), the probe standing in for Notepad and
+// for the shell's handler of .html pages, and the windows other processes open for the shell.
+#pragma once
+#include <windows.h>
+#include <string>
+#include <vector>
+#include "driver.h"
+
+namespace kq {
+
+// A complete menu.ini: the product folder, six programs and seven documents, each with a
+// label of its own ("Programa N", "Documento N"), written in code page 1252.
+struct FullMenu {
+    std::wstring folder;
+    std::wstring programs[6];
+    std::wstring documents[7];
+};
+bool WriteFullMenu(const std::wstring &launcherFolder, const FullMenu &menu);
+
+// How one copy of the probe was last started, from "<exe>.log".
+struct ProbeRun {
+    bool seen = false;
+    std::wstring commandLine;
+    std::wstring folder;  // its working folder
+    int show = -1;        // the show command of its start-up information, -1 when none was given
+};
+bool CopyProbeTo(const std::wstring &exePath);
+ProbeRun ReadProbeRun(const std::wstring &exePath);
+ProbeRun WaitForProbeRun(const std::wstring &exePath, DWORD timeoutMs = 10000);
+void ForgetProbeRun(const std::wstring &exePath);  // deletes the record
+
+// The probe copied over Notepad in the test prefix. Wine runs that file instead of its
+// built-in Notepad only for processes whose host environment has notepad.exe=n in
+// WINEDLLOVERRIDES, which CTest gives the launch and utilities tests (tests/CMakeLists.txt):
+// a process's own SetEnvironmentVariableW does not reach the processes it starts. Not Ready
+// without that override, so that a test never opens the real Notepad and leaves it behind.
+class NotepadStandIn {
+public:
+    NotepadStandIn();
+    ~NotepadStandIn();
+    bool Ready() const { return ready_; }
+    static std::wstring Exe() { return L"C:\\windows\\system32\\notepad.exe"; }
+
+private:
+    bool ready_ = false;
+};
+
+// A probe at exePath registered as the shell's handler of ".html" for this test
+// ("\"exe\" \"%1\""); the previous registration is put back at the end.
+class PageHandler {
+public:
+    explicit PageHandler(const std::wstring &exePath);
+    ~PageHandler();
+    bool Ready() const { return ready_; }
+
+private:
+    bool ready_ = false;
+    bool hadDefault_ = false;
+    std::wstring savedDefault_;
+};
+
+// Visible top-level windows of a class, of any process.
+std::vector<HWND> VisibleWindowsOfClass(const wchar_t *className);
+// Waits for a visible window of the class that is not among before; NULL on time-out.
+HWND WaitForNewWindow(const wchar_t *className, const std::vector<HWND> &before, DWORD timeoutMs = 15000);
+// Closes a window of another process and waits until it is gone.
+bool CloseForeignWindow(HWND window, DWORD timeoutMs = 10000);
+
+// Every visible message box (class "#32770") of a process, whatever its owner.
+std::vector<HWND> MessageBoxesOf(DWORD processId);
+
+}  // namespace kq
