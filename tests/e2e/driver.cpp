@@ -250,6 +250,12 @@ bool DrainPostedMessages(HWND window, DWORD threadId, DWORD timeoutMs)
 
 // ---- Mouse and status line ------------------------------------------------------------
 
+bool ParkCursor()
+{
+    POINT now = {};
+    return SetCursorPos(0, 0) && WaitFor([&] { return GetCursorPos(&now) && now.x == 0 && now.y == 0; }, 2000);
+}
+
 bool MoveCursorTo(HWND window, int clientX, int clientY)
 {
     POINT point = {clientX, clientY};

@@ -140,6 +140,9 @@ bool DrainPostedMessages(HWND window, DWORD threadId, DWORD timeoutMs = 5000);
 
 // ---- Mouse and status line ------------------------------------------------------------
 
+// Moves the mouse pointer to the screen's top-left corner, away from any launcher window, so
+// that the path field shows the program directory.
+bool ParkCursor();
 // Moves the mouse pointer to a point of window's client area, or to the centre of window.
 bool MoveCursorTo(HWND window, int clientX, int clientY);
 bool MoveCursorToCentre(HWND window);

@@ -107,6 +107,7 @@ protected:
     HWND Start(const std::string &menu = "")
     {
         if (!menu.empty()) kq::WriteMenu(folder.Path(), menu);
+        kq::ParkCursor();
         if (!launcher.Start(folder.Path())) return NULL;
         window = launcher.WaitForMainWindow();
         if (window) kq::BringToFront(window);
