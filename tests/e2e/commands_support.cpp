@@ -23,6 +23,8 @@ bool WriteFullMenu(const std::wstring &launcherFolder, const FullMenu &menu)
     return WriteMenu(launcherFolder, Ansi(text));
 }
 
+bool MakeSmallFile(const std::wstring &path) { return WriteFileBytes(path, "x"); }
+
 bool CopyProbeTo(const std::wstring &exePath)
 {
     return CopyFileW((TestBinDir() + L"\\probe.exe").c_str(), exePath.c_str(), FALSE) != 0;

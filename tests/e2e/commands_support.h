@@ -18,6 +18,9 @@ struct FullMenu {
 };
 bool WriteFullMenu(const std::wstring &launcherFolder, const FullMenu &menu);
 
+// A small file at path (one byte), so that the file test passes.
+bool MakeSmallFile(const std::wstring &path);
+
 // How one copy of the probe was last started, from "<exe>.log".
 struct ProbeRun {
     bool seen = false;

@@ -23,8 +23,6 @@ std::string Narrow(const std::wstring &text)
     return s;
 }
 
-bool MakeEmptyFile(const std::wstring &path) { return kq::WriteFileBytes(path, "x"); }
-
 class LaunchTest : public ::testing::Test {
 protected:
     kq::TempFolder home{L"kq lanzar \u00E1rbol"};  // the launcher's own folder and working folder
@@ -108,7 +106,7 @@ TEST_F(LaunchTest, DocumentsGoToNotepadQuotedAndWebPagesToTheirHandler)
     menu.documents[5] = L".html";  // five units, relative to the launcher's working folder
     menu.documents[6] = documents + L"\\Mapa.HtMl";
     const bool webPage[7] = {false, false, false, true, true, true, true};
-    for (int i = 0; i < 7; i++) ASSERT_TRUE(MakeEmptyFile(i == 5 ? home / L".html" : menu.documents[i]));
+    for (int i = 0; i < 7; i++) ASSERT_TRUE(kq::MakeSmallFile(i == 5 ? home / L".html" : menu.documents[i]));
     Start(menu);
 
     for (int i = 0; i < 7; i++) {
@@ -148,8 +146,8 @@ TEST_F(LaunchTest, FailuresNameThePathTriedOnItsOwnLine)
     menu.documents[1] = documents;                          // a folder, not a document
     menu.documents[2] = documents + L"\\Pagina.html";       // there, but no handler for .html
     for (int i = 3; i < 7; i++) menu.documents[i] = documents + L"\\Documento " + std::to_wstring(i + 1) + L".txt";
-    ASSERT_TRUE(MakeEmptyFile(menu.programs[2]));
-    ASSERT_TRUE(MakeEmptyFile(menu.documents[2]));
+    ASSERT_TRUE(kq::MakeSmallFile(menu.programs[2]));
+    ASSERT_TRUE(kq::MakeSmallFile(menu.documents[2]));
     std::vector<HWND> folderWindows = kq::VisibleWindowsOfClass(L"ExplorerWClass");
     Start(menu);
 
@@ -173,7 +171,7 @@ TEST_F(LaunchTest, ProductFolderOpensInTheShellOnlyWhenItIsAFolder)
 {
     // A file of that name: the fixed warning, naming the default folder and no path.
     std::wstring product = home / L"Carpeta KQ \u00E1";
-    ASSERT_TRUE(MakeEmptyFile(product));
+    ASSERT_TRUE(kq::MakeSmallFile(product));
     kq::FullMenu menu;
     menu.folder = product;
     for (int i = 0; i < 6; i++) menu.programs[i] = home / L"nada.exe";

@@ -1,0 +1,336 @@
+// The utilities window on the real launcher: made once and only hidden by its close box and
+// "Cerrar", owned by the main window, deaf to the main window's shortcuts; its commands
+// checked through their boxes (owned by this window) and through probes standing in for
+// Notepad and the page handler. Restart and power-off are only ever answered No here.
+#include <gtest/gtest.h>
+#include "commands_support.h"
+#include "driver.h"
+
+namespace {
+
+using kq::BoxIcon;
+
+const COLORREF BackgroundColor = RGB(16, 18, 22);
+const COLORREF TextColor = RGB(233, 241, 247);
+const kq::FontSpec LabelFont = {L"Tahoma", -10, FW_NORMAL};
+const kq::FontSpec ButtonFont = {L"Tahoma", -12, FW_BOLD};
+const kq::FontSpec TitleFont = {L"Tahoma", -11, FW_NORMAL};
+
+const wchar_t *const Labels[10] = {
+    L"Administrador de dispositivos", L"Servicios de Windows", L"Conexiones de red", L"Panel de control",
+    L"Mis documentos", L"Imprimir manual breve", L"Reiniciar el equipo", L"Apagar el equipo",
+    L"Abrir RU-dodi (ayuda local)", L"Cerrar"};
+const wchar_t Hint[] = L"Atajos: 1-8 izquierda  -  A-G derecha  -  F5 verificar";
+
+enum { ToolFailsId = 1401, MyDocumentsId = 1405, PrintId = 1406, RestartId = 1407, PowerOffId = 1408, HelpId = 1409, CloseId = 1410 };
+
+std::string Narrow(const std::wstring &text)
+{
+    std::string s;
+    for (wchar_t c : text) s += c < 0x80 ? (char)c : '?';
+    return s;
+}
+
+bool SameRect(const RECT &a, const RECT &b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+class UtilitiesTest : public ::testing::Test {
+protected:
+    kq::TempFolder home{L"kq utilidades \u00E1rbol"};  // the launcher's folder
+    std::wstring product = home / L"Producto KQ \u00F1";  // the configured product folder
+    kq::Launcher launcher;
+    HWND window = NULL;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(CreateDirectoryW(product.c_str(), NULL));
+        kq::FullMenu menu;
+        menu.folder = product;
+        // Nothing configured is there: a main-window shortcut that acted would show a box.
+        for (int i = 0; i < 6; i++) menu.programs[i] = home / L"falta.exe";
+        for (int i = 0; i < 7; i++) menu.documents[i] = home / L"falta.txt";
+        menu.documents[2] = home / L"Otro manual.txt";  // not the manual that is printed
+        ASSERT_TRUE(kq::MakeSmallFile(menu.documents[2]));
+        ASSERT_TRUE(kq::WriteFullMenu(home.Path(), menu));
+        ASSERT_TRUE(launcher.Start(home.Path()));
+        window = launcher.WaitForMainWindow();
+        ASSERT_TRUE(window != NULL);
+    }
+
+    // F2 in the main window; the shown utilities window, or NULL.
+    HWND OpenWithF2()
+    {
+        kq::PostKeyDown(window, VK_F2);
+        return WaitShown();
+    }
+
+    HWND WaitShown()
+    {
+        HWND utilities = NULL;
+        kq::WaitFor([&] { return (utilities = kq::FindProcessWindow(launcher.ProcessId(), L"KQUtils")) && IsWindowVisible(utilities); },
+                    10000);
+        return utilities && IsWindowVisible(utilities) ? utilities : NULL;
+    }
+
+    int UtilitiesWindowCount()
+    {
+        int count = 0;
+        kq::ForEachTopWindow([&](HWND w) {
+            DWORD pid = 0;
+            GetWindowThreadProcessId(w, &pid);
+            if (pid == launcher.ProcessId() && kq::ClassOf(w) == L"KQUtils") count++;
+            return true;
+        });
+        return count;
+    }
+
+    static void Click(HWND utilities, int id) { PostMessageW(GetDlgItem(utilities, id), BM_CLICK, 0, 0); }
+};
+
+TEST_F(UtilitiesTest, WindowHasItsFrameControlsAndFontsAndTheMainWindowOwnsIt)
+{
+    HWND utilities = OpenWithF2();
+    ASSERT_TRUE(utilities != NULL);
+    EXPECT_EQ(window, GetWindow(utilities, GW_OWNER));
+    EXPECT_EQ(L"Utilidades de Windows", kq::TextOf(utilities));
+    // Caption and close box only; Wine adds the sibling clipping every top-level window has.
+    DWORD style = (DWORD)GetWindowLongW(utilities, GWL_STYLE);
+    EXPECT_EQ(0x00C80000u | WS_VISIBLE, style & ~(DWORD)WS_CLIPSIBLINGS) << std::hex << style;
+    EXPECT_EQ(0u, (DWORD)GetWindowLongW(utilities, GWL_EXSTYLE) & ~(DWORD)WS_EX_WINDOWEDGE);
+    RECT client = {};
+    GetClientRect(utilities, &client);
+    EXPECT_EQ(400, client.right);
+    EXPECT_EQ(402, client.bottom);
+
+    struct Control { const wchar_t *className; std::wstring text; int id; DWORD style; int x, y, width, height; };
+    std::vector<Control> expected;
+    expected.push_back({L"Static", L"Utilidades de Windows", 0, WS_CHILD | WS_VISIBLE | SS_LEFT, 16, 8, 368, 22});
+    for (int k = 0; k < 10; k++)
+        expected.push_back({L"Button", Labels[k], 1401 + k, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 16, 38 + 34 * k, 368, 28});
+    expected.push_back({L"Static", Hint, 0, WS_CHILD | WS_VISIBLE | SS_LEFT, 16, 382, 368, 14});
+    std::vector<kq::ChildInfo> children = kq::ListChildren(utilities);
+    ASSERT_EQ(expected.size(), children.size());
+    for (size_t i = 0; i < expected.size(); i++) {
+        const Control &e = expected[i];
+        const kq::ChildInfo &c = children[i];
+        EXPECT_TRUE(kq::SameClass(e.className, c.className)) << i;
+        EXPECT_EQ(e.text, c.text) << i;
+        EXPECT_EQ(e.id, c.id) << i;
+        EXPECT_EQ(e.style, c.style) << i << std::hex << " " << c.style;
+        EXPECT_EQ(e.x, c.rect.left) << i;
+        EXPECT_EQ(e.y, c.rect.top) << i;
+        EXPECT_EQ(e.width, c.rect.right - c.rect.left) << i;
+        EXPECT_EQ(e.height, c.rect.bottom - c.rect.top) << i;
+    }
+
+    // Background, title, buttons and hint as painted, each in its own font.
+    kq::BringToFront(utilities);
+    // The margin left of the buttons, once painted, is all background.
+    EXPECT_TRUE(kq::WaitFor(
+        [&] {
+            kq::Pixels margin = kq::CaptureClient(utilities, RECT{0, 0, 16, 402});
+            if (margin.Empty()) return false;
+            for (COLORREF c : margin.colors)
+                if (c != BackgroundColor) return false;
+            return true;
+        },
+        3000));
+    EXPECT_TRUE(kq::ShowsText(children.front().window, L"Utilidades de Windows", TitleFont, TextColor, BackgroundColor));
+    EXPECT_TRUE(kq::ShowsText(children.back().window, Hint, LabelFont, TextColor, BackgroundColor));
+    COLORREF buttonInk = GetSysColor(COLOR_BTNTEXT), buttonFace = GetSysColor(COLOR_BTNFACE);
+    for (int k = 0; k < 10; k++)
+        EXPECT_TRUE(kq::ShowsText(GetDlgItem(utilities, 1401 + k), Labels[k], ButtonFont, buttonInk, buttonFace)) << k;
+    // The check tells the title's font from the hint's.
+    EXPECT_FALSE(kq::ShowsText(children.front().window, L"Utilidades de Windows", LabelFont, TextColor, BackgroundColor, 200));
+}
+
+TEST_F(UtilitiesTest, ClosingOnlyHidesAndEveryRequestShowsTheSameWindowAgain)
+{
+    HWND utilities = OpenWithF2();
+    ASSERT_TRUE(utilities != NULL);
+    // Moved by the user: it must come back where it was left.
+    SetWindowPos(utilities, NULL, 137, 91, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_TRUE(kq::WaitFor([&] { return kq::ScreenRectOf(utilities).left == 137; }, 3000));
+    RECT place = kq::ScreenRectOf(utilities);
+
+    struct Step { const char *close; const char *open; };
+    const Step steps[] = {{"close box", "F2"}, {"Cerrar", "Utilidades"}, {"WM_CLOSE", "F2"}};
+    for (const Step &step : steps) {
+        std::string how = std::string(step.close) + " then " + step.open;
+        if (std::string(step.close) == "close box")
+            ASSERT_TRUE(kq::ClickCloseBox(utilities)) << how;
+        else if (std::string(step.close) == "Cerrar")
+            Click(utilities, CloseId);
+        else
+            PostMessageW(utilities, WM_CLOSE, 0, 0);
+        EXPECT_TRUE(kq::WaitFor([&] { return !IsWindowVisible(utilities); }, 5000)) << how;
+        EXPECT_TRUE(IsWindow(utilities)) << how;
+
+        if (std::string(step.open) == "F2")
+            kq::PostKeyDown(window, VK_F2);
+        else
+            PostMessageW(GetDlgItem(window, 1304), BM_CLICK, 0, 0);
+        EXPECT_EQ(utilities, WaitShown()) << how;
+        EXPECT_TRUE(SameRect(place, kq::ScreenRectOf(utilities))) << how;
+        EXPECT_EQ(1, UtilitiesWindowCount()) << how;
+        EXPECT_EQ(12u, kq::ListChildren(utilities).size()) << how;
+    }
+
+    // Open but behind the main window's focus: F2 brings it to the front.
+    SetForegroundWindow(window);
+    ASSERT_TRUE(kq::WaitFor([&] { return GetForegroundWindow() == window; }, 5000));
+    kq::PostKeyDown(window, VK_F2);
+    EXPECT_TRUE(kq::WaitFor([&] { return GetForegroundWindow() == utilities; }, 5000));
+    EXPECT_EQ(1, UtilitiesWindowCount());
+}
+
+TEST_F(UtilitiesTest, MainWindowShortcutsDoNothingThere)
+{
+    HWND utilities = OpenWithF2();
+    ASSERT_TRUE(utilities != NULL);
+    const UINT keys[] = {VK_ESCAPE, '1', '7', '8', 'A', VK_NUMPAD1, VK_F1, VK_F5, VK_RETURN};
+    for (HWND target : {utilities, GetDlgItem(utilities, 1401)})
+        for (UINT key : keys) kq::PostKeyDown(target, key);
+    // "Cerrar" posted last: once the window is hidden, every key before it has been handled.
+    Click(utilities, CloseId);
+    ASSERT_TRUE(kq::WaitFor([&] { return !IsWindowVisible(utilities); }, 5000));
+    EXPECT_TRUE(kq::DrainPostedMessages(window, launcher.ThreadId()));
+    EXPECT_TRUE(launcher.Running());
+    EXPECT_TRUE(IsWindowVisible(window));
+    EXPECT_TRUE(kq::MessageBoxesOf(launcher.ProcessId()).empty());
+}
+
+TEST_F(UtilitiesTest, RestartAndPowerOffAnsweredNoDoNothing)
+{
+    HWND utilities = OpenWithF2();
+    ASSERT_TRUE(utilities != NULL);
+    struct Case { int id; const wchar_t *question; };
+    const Case cases[] = {
+        {RestartId, L"Se reiniciar\u00E1 el equipo.\r\n\r\nGuardaste tu trabajo?"},
+        {PowerOffId, L"Se apagar\u00E1 el equipo.\r\n\r\nGuardaste tu trabajo?"},
+    };
+    for (const Case &c : cases) {
+        Click(utilities, c.id);
+        HWND box = kq::WaitForMessageBox(utilities);
+        ASSERT_TRUE(box != NULL) << c.id;
+        EXPECT_EQ(c.question, kq::MessageBoxText(box)) << c.id;
+        EXPECT_EQ(L"KQ LUMENTA", kq::TextOf(box));
+        EXPECT_EQ(BoxIcon::Question, kq::MessageBoxIcon(box)) << kq::BoxIconName(kq::MessageBoxIcon(box));
+        EXPECT_EQ((std::vector<int>{IDYES, IDNO}), kq::MessageBoxButtons(box));
+        // Modal to the utilities window only: the main window stays usable.
+        EXPECT_FALSE(IsWindowEnabled(utilities));
+        EXPECT_TRUE(IsWindowEnabled(window));
+        EXPECT_TRUE(kq::PressMessageBoxButton(box, IDNO));
+        // A Yes would have ended every process of this Wine session, this test included.
+        EXPECT_TRUE(kq::WaitFor([&] { return IsWindowEnabled(utilities) != FALSE; }, 3000));
+        EXPECT_TRUE(launcher.Running());
+        EXPECT_TRUE(IsWindowVisible(utilities));
+        EXPECT_TRUE(kq::MessageBoxesOf(launcher.ProcessId()).empty());
+    }
+}
+
+TEST_F(UtilitiesTest, SystemToolTheShellCannotOpenWarnsFromTheUtilitiesWindow)
+{
+    // Wine has no handler for .msc consoles nor this .cpl: the shell refuses all three.
+    HWND utilities = OpenWithF2();
+    ASSERT_TRUE(utilities != NULL);
+    for (int id : {1401, 1402, 1403}) {
+        Click(utilities, id);
+        HWND box = kq::WaitForMessageBox(utilities);
+        ASSERT_TRUE(box != NULL) << id;
+        EXPECT_EQ(L"No se pudo abrir esta herramienta del sistema.", kq::MessageBoxText(box)) << id;
+        EXPECT_EQ(BoxIcon::Warning, kq::MessageBoxIcon(box)) << id;
+        EXPECT_EQ(std::vector<int>{IDOK}, kq::MessageBoxButtons(box)) << id;
+        EXPECT_TRUE(IsWindowEnabled(window)) << id;
+        EXPECT_TRUE(kq::PressMessageBoxButton(box, IDOK)) << id;
+    }
+    EXPECT_TRUE(kq::MessageBoxesOf(launcher.ProcessId()).empty());
+}
+
+TEST_F(UtilitiesTest, MyDocumentsOpensTheUsersDocumentsFolder)
+{
+    HWND utilities = OpenWithF2();
+    ASSERT_TRUE(utilities != NULL);
+    std::vector<HWND> before = kq::VisibleWindowsOfClass(L"ExplorerWClass");
+    Click(utilities, MyDocumentsId);
+    HWND opened = kq::WaitForNewWindow(L"ExplorerWClass", before);
+    ASSERT_TRUE(opened != NULL);
+    EXPECT_NE(std::wstring::npos, kq::TextOf(opened).find(L"Documents")) << Narrow(kq::TextOf(opened));
+    EXPECT_TRUE(kq::MessageBoxesOf(launcher.ProcessId()).empty());
+    EXPECT_TRUE(kq::CloseForeignWindow(opened));
+}
+
+TEST_F(UtilitiesTest, PrintShortManualHandsNotepadThePrintSwitchHidden)
+{
+    kq::NotepadStandIn notepad;
+    ASSERT_TRUE(notepad.Ready()) << "needs notepad.exe=n in WINEDLLOVERRIDES, as CTest gives it";
+    std::wstring manual = product + L"\\Manual_Breve.txt";
+    ASSERT_TRUE(kq::MakeSmallFile(manual));
+    HWND utilities = OpenWithF2();
+    ASSERT_TRUE(utilities != NULL);
+
+    Click(utilities, PrintId);
+    kq::ProbeRun run = kq::WaitForProbeRun(notepad.Exe());
+    ASSERT_TRUE(run.seen);
+    EXPECT_EQ(L"\"" + notepad.Exe() + L"\" /p \"" + manual + L"\"", run.commandLine) << Narrow(run.commandLine);
+    EXPECT_EQ(SW_HIDE, run.show);
+    EXPECT_TRUE(kq::MessageBoxesOf(launcher.ProcessId()).empty());
+
+    // Missing, then a folder of that name: the warning names the default folder, and Notepad
+    // is not started.
+    ASSERT_TRUE(DeleteFileW(manual.c_str()));
+    for (bool asFolder : {false, true}) {
+        if (asFolder) ASSERT_TRUE(CreateDirectoryW(manual.c_str(), NULL));
+        kq::ForgetProbeRun(notepad.Exe());
+        Click(utilities, PrintId);
+        HWND box = kq::WaitForMessageBox(utilities);
+        ASSERT_TRUE(box != NULL) << asFolder;
+        EXPECT_EQ(L"Falta Manual_Breve.txt en C:\\KQ-lumenta-XP.", kq::MessageBoxText(box));
+        EXPECT_EQ(BoxIcon::Warning, kq::MessageBoxIcon(box));
+        EXPECT_EQ(std::vector<int>{IDOK}, kq::MessageBoxButtons(box));
+        EXPECT_TRUE(kq::PressMessageBoxButton(box, IDOK));
+        EXPECT_FALSE(kq::ReadProbeRun(notepad.Exe()).seen);
+    }
+}
+
+TEST_F(UtilitiesTest, HelpPageFromTheProductFolderFirstThenBesideTheProgram)
+{
+    std::wstring viewer = home / L"Visor de p\u00E1ginas.exe";
+    ASSERT_TRUE(kq::CopyProbeTo(viewer));
+    kq::PageHandler pages(viewer);
+    ASSERT_TRUE(pages.Ready());
+    std::wstring inProduct = product + L"\\RU-dodi-obd\\index.html";
+    std::wstring besideExe = home / L"RU-dodi-obd\\index.html";
+    ASSERT_TRUE(CreateDirectoryW((product + L"\\RU-dodi-obd").c_str(), NULL));
+    ASSERT_TRUE(CreateDirectoryW((home / L"RU-dodi-obd").c_str(), NULL));
+    ASSERT_TRUE(kq::MakeSmallFile(inProduct));
+    ASSERT_TRUE(kq::MakeSmallFile(besideExe));
+    HWND utilities = OpenWithF2();
+    ASSERT_TRUE(utilities != NULL);
+
+    for (const std::wstring &page : {inProduct, besideExe}) {
+        kq::ForgetProbeRun(viewer);
+        Click(utilities, HelpId);
+        kq::ProbeRun run = kq::WaitForProbeRun(viewer);
+        ASSERT_TRUE(run.seen) << Narrow(page);
+        EXPECT_EQ(L"\"" + viewer + L"\" \"" + page + L"\"", run.commandLine) << Narrow(run.commandLine);
+        EXPECT_EQ(SW_SHOWNORMAL, run.show);
+        EXPECT_TRUE(kq::MessageBoxesOf(launcher.ProcessId()).empty());
+        ASSERT_TRUE(DeleteFileW(page.c_str()));
+    }
+
+    kq::ForgetProbeRun(viewer);
+    Click(utilities, HelpId);
+    HWND box = kq::WaitForMessageBox(utilities);
+    ASSERT_TRUE(box != NULL);
+    EXPECT_EQ(L"No se encontr\u00F3 la ayuda de RU-dodi.\r\n\r\nDescomprime RU-dodi-obd.zip en:\r\nC:\\KQ-lumenta-XP\\RU-dodi-obd",
+              kq::MessageBoxText(box));
+    EXPECT_EQ(BoxIcon::Warning, kq::MessageBoxIcon(box));
+    EXPECT_EQ(std::vector<int>{IDOK}, kq::MessageBoxButtons(box));
+    EXPECT_TRUE(kq::PressMessageBoxButton(box, IDOK));
+    EXPECT_FALSE(kq::ReadProbeRun(viewer).seen);
+}
+
+}  // namespace

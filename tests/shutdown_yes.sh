@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# "Apagar el equipo" answered Yes, for real. Under Wine, ExitWindowsEx ends the session of the
+# prefix it runs in (never the host, nor other prefixes): every program with a window gets
+# WM_QUERYENDSESSION and WM_ENDSESSION and is ended; only windowless programs and the
+# system's services stay. So this runs in a throwaway copy of the test prefix, with a Wine
+# server and a keep-alive session of its own, and proves that the launcher and a witness
+# window of that session were ended by the end of the session, while the shared test prefix's
+# session lived on.
+# Usage: shutdown_yes.sh LAUNCHER_EXE KEEPALIVE_EXE DRIVER_EXE   (WINEPREFIX: the test prefix)
+set -uo pipefail
+
+WINE=/usr/lib/wine/wine64
+launcher=$1 keepalive=$2 driver=$3
+shared=${WINEPREFIX:?the test prefix}
+work=$(mktemp -d "${TMPDIR:-/tmp}/kq-apagado.XXXXXX") || exit 1
+copy=$work/prefix
+keepalive_pid= driver_pid=
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+# The Wine processes of a prefix: those whose environment names it.
+prefix_pids() {
+  local environ pid
+  for environ in /proc/[0-9]*/environ; do
+    pid=${environ#/proc/}; pid=${pid%/environ}
+    tr '\0' '\n' 2>/dev/null <"$environ" | grep -qxF "WINEPREFIX=$1" && echo "$pid"
+  done
+}
+
+# A process's program: the first word of its command line.
+program_of() { tr '\0' '\n' 2>/dev/null <"/proc/$1/cmdline" | head -n 1; }
+
+gone() { local state; state=$(ps -o stat= -p "$1" 2>/dev/null); [ -z "$state" ] || [ "${state#Z}" != "$state" ]; }
+
+# The shared prefix's keep-alive session: its keep-alive program and its Wine server.
+session_pids() {
+  local pid
+  for pid in $(prefix_pids "$1"); do
+    program_of "$pid" | grep -qE '(keepalive\.exe|wineserver(64)?)$' && echo "$pid"
+  done
+}
+
+wait_until() {  # wait_until SECONDS COMMAND...: true once COMMAND succeeds
+  local deadline=$(( $(date +%s) + $1 )); shift
+  until "$@"; do [ "$(date +%s)" -ge "$deadline" ] && return 1; sleep 0.2; done
+}
+
+cleanup() {
+  local pid
+  for pid in $driver_pid $keepalive_pid; do kill "$pid" 2>/dev/null; done
+  # Whatever still runs on the copy was started here, through this copy's own server.
+  [ -d "$copy" ] && WINEPREFIX=$copy timeout 20 /usr/lib/wine/wineserver -k 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+[ -f "$shared/.kq-ready" ] || fail "no booted test prefix at $shared"
+before=$(session_pids "$shared")
+[ -n "$before" ] || fail "no keep-alive session runs on $shared (run through tools/test)"
+
+# A booted prefix copies as it is; the copy gets its own server, found by its own path.
+cp -a "$shared" "$copy" || fail "cannot copy the prefix"
+rm -f "$copy/wineserver" "$copy/.kq-session"
+export WINEPREFIX=$copy
+
+ready=$copy/.kq-session
+setsid "$WINE" "$keepalive" "$(echo "Z:$ready" | tr / '\\')" </dev/null >/dev/null 2>&1 &
+keepalive_pid=$!
+wait_until 60 test -f "$ready" || fail "the copy's keep-alive session did not start"
+
+folder="$copy/drive_c/KQ prueba apagado"
+mkdir -p "$folder" && cp "$launcher" "$folder/KQLumenta.exe" || fail "cannot place the launcher"
+report=$folder/report.txt
+setsid "$WINE" "$driver" 'C:\KQ prueba apagado\KQLumenta.exe' 'C:\KQ prueba apagado' 'C:\KQ prueba apagado\report.txt' \
+  </dev/null >"$work/driver.log" 2>&1 &
+driver_pid=$!
+
+# The driver asks, answers Yes, and its witness window sees the session end.
+wait_until 90 gone "$driver_pid" || fail "the driver still runs: $(tr '\n' ' ' <"$report" 2>/dev/null)"
+steps=$(tr '\n' ' ' <"$report" 2>/dev/null)
+[ "$steps" = "started asked pressed-yes query-end-session end-session " ] || fail "driver steps: '$steps'"
+windowed() { local pid; for pid in $(prefix_pids "$copy"); do program_of "$pid" | grep -E '(KQLumenta|explorer)\.exe$'; done; }
+none_windowed() { [ -z "$(windowed)" ]; }
+wait_until 30 none_windowed || fail "programs with windows survived the power-off: $(windowed)"
+driver_pid=
+
+# The shared test prefix, its session and the host went on.
+for pid in $before; do
+  kill -0 "$pid" 2>/dev/null || fail "process $pid of the shared test prefix ended"
+done
+echo "power-off answered Yes ended the session of the copy; the test prefix's session lives on"

@@ -1,0 +1,120 @@
+// Drives the launcher to "Apagar el equipo" answered Yes, for the shut-down test script
+// (tests/shutdown_yes.sh), inside a throwaway copy of the test prefix. Usage:
+//   shutdown_driver LAUNCHER_EXE WORKING_FOLDER REPORT_FILE
+// The report gets one line per step reached, up to "pressed-yes". The driver keeps a window of
+// its own as a witness: the end of the session that the launcher asks for reaches it as
+// WM_QUERYENDSESSION and WM_ENDSESSION, which it reports too. If nothing ends it within 60 s
+// it writes "still-alive" and exits with 3.
+#include <windows.h>
+#include <string>
+
+static std::wstring ReportPath;
+
+static void Report(const char *line)
+{
+    HANDLE file = CreateFileW(ReportPath.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, NULL, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
+    if (file == INVALID_HANDLE_VALUE) return;
+    DWORD written = 0;
+    WriteFile(file, line, lstrlenA(line), &written, NULL);
+    WriteFile(file, "\n", 1, &written, NULL);
+    FlushFileBuffers(file);
+    CloseHandle(file);
+}
+
+struct Search {
+    DWORD processId;
+    const wchar_t *className;
+    HWND owner;  // only windows owned by this one, when not NULL
+    HWND found;
+};
+
+static BOOL CALLBACK VisitWindow(HWND window, LPARAM lParam)
+{
+    Search *search = (Search *)lParam;
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    wchar_t className[64] = {};
+    GetClassNameW(window, className, 64);
+    if (pid == search->processId && IsWindowVisible(window) && lstrcmpW(className, search->className) == 0 &&
+        (search->owner == NULL || GetWindow(window, GW_OWNER) == search->owner)) {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+static HWND WaitForWindow(DWORD processId, const wchar_t *className, HWND owner)
+{
+    for (int i = 0; i < 3000; i++) {
+        Search search = {processId, className, owner, NULL};
+        EnumWindows(VisitWindow, (LPARAM)&search);
+        if (search.found) return search.found;
+        Sleep(10);
+    }
+    return NULL;
+}
+
+static LRESULT CALLBACK WitnessProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_QUERYENDSESSION: Report("query-end-session"); return TRUE;
+    case WM_ENDSESSION: Report(wParam ? "end-session" : "end-session-cancelled"); return 0;
+    case WM_TIMER: Report("still-alive"); PostQuitMessage(3); return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+static HWND MakeWitness()
+{
+    WNDCLASSW windowClass = {};
+    windowClass.lpfnWndProc = WitnessProcedure;
+    windowClass.hInstance = GetModuleHandleW(NULL);
+    windowClass.lpszClassName = L"KQApagadoTestigo";
+    RegisterClassW(&windowClass);
+    return CreateWindowExW(0, L"KQApagadoTestigo", L"Testigo", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 160, 60, NULL, NULL,
+                           GetModuleHandleW(NULL), NULL);
+}
+
+static int Fail(const char *line)
+{
+    Report(line);
+    return 2;
+}
+
+int wmain(int argc, wchar_t **argv)
+{
+    if (argc != 4) return 1;
+    ReportPath = argv[3];
+    HWND witness = MakeWitness();
+    if (!witness) return Fail("no-witness-window");
+    std::wstring commandLine = L"\"" + std::wstring(argv[1]) + L"\"";
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    if (!CreateProcessW(argv[1], &commandLine[0], NULL, NULL, FALSE, 0, NULL, argv[2], &startup, &process))
+        return Fail("cannot-start-launcher");
+    Report("started");
+
+    HWND main = WaitForWindow(process.dwProcessId, L"KQLumentaMenu", NULL);
+    if (!main) return Fail("no-main-window");
+    PostMessageW(main, WM_KEYDOWN, VK_F2, 1);
+    HWND utilities = WaitForWindow(process.dwProcessId, L"KQUtils", main);
+    if (!utilities) return Fail("no-utilities-window");
+    PostMessageW(GetDlgItem(utilities, 1408), BM_CLICK, 0, 0);
+    HWND box = WaitForWindow(process.dwProcessId, L"#32770", utilities);
+    if (!box) return Fail("no-question");
+    wchar_t text[256] = {};
+    GetDlgItemTextW(box, 0xFFFF, text, 256);
+    if (lstrcmpW(text, L"Se apagar\u00E1 el equipo.\r\n\r\nGuardaste tu trabajo?") != 0) return Fail("wrong-question");
+    HWND yes = GetDlgItem(box, IDYES);
+    if (!yes) return Fail("no-yes-button");
+    Report("asked");
+
+    Report("pressed-yes");
+    PostMessageW(yes, BM_CLICK, 0, 0);
+    SetTimer(witness, 1, 60000, NULL);
+    MSG message;
+    while (GetMessageW(&message, NULL, 0, 0) > 0)
+        DispatchMessageW(&message);
+    return 3;
+}
