@@ -38,24 +38,10 @@ bool IsWebPage(const wchar_t *path)
     return true;
 }
 
-void BuildNotepadParameters(wchar_t *parameters, const wchar_t *path)
-{
-    // Quoted so that a path with spaces reaches Notepad as one argument.
-    CopyText(parameters, L"\"", NotepadParametersCapacity);
-    AppendText(parameters, path, NotepadParametersCapacity);
-    AppendText(parameters, L"\"", NotepadParametersCapacity);
-}
-
 bool ShellOpen(const wchar_t *file, const wchar_t *parameters, int showCommand)
 {
     HINSTANCE result = ShellExecuteW(NULL, L"open", file, parameters, NULL, showCommand);
     return (INT_PTR)result > 32;
-}
-
-void BuildMissingMessage(wchar_t *message, const wchar_t *text, const wchar_t *path)
-{
-    CopyText(message, text, MissingMessageCapacity);
-    AppendText(message, path, MissingMessageCapacity);
 }
 
 void ShowMissing(const wchar_t *text, const wchar_t *path)

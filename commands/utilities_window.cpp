@@ -76,21 +76,6 @@ unsigned int ShutDownFlags(bool restart)
     return restart ? EWX_REBOOT | EWX_FORCEIFHUNG : EWX_SHUTDOWN | EWX_POWEROFF | EWX_FORCEIFHUNG;
 }
 
-void BuildPrintParameters(wchar_t *parameters, const wchar_t *path)
-{
-    CopyText(parameters, L"/p \"", PrintParametersCapacity);
-    AppendText(parameters, path, PrintParametersCapacity);
-    AppendText(parameters, L"\"", PrintParametersCapacity);
-}
-
-void BuildHelpPagePaths(wchar_t *first, wchar_t *second, const wchar_t *folderPath, const wchar_t *programDir)
-{
-    static wchar_t helpFolder[PathCapacity];
-    JoinPath(helpFolder, folderPath, L"RU-dodi-obd");
-    JoinPath(first, helpFolder, L"index.html");
-    JoinPath(second, programDir, L"RU-dodi-obd\\index.html");
-}
-
 static void ShowUtilityWarning(const wchar_t *text)
 {
     ShowMessage(UtilitiesWindow, text, MB_OK | MB_ICONWARNING);

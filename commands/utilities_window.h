@@ -3,11 +3,11 @@
 // manual, restart and power-off, the local help page, and closing the window.
 #pragma once
 #include <windows.h>
+#include "command_text.h"
 
 enum {
     UtilityButtonFirstId = 1401,  // 1401..1410, in button order
-    UtilityButtonCount = 10,
-    PrintParametersCapacity = 268
+    UtilityButtonCount = 10
 };
 
 extern HWND UtilitiesWindow;  // null until the window is made; never cleared
@@ -40,7 +40,3 @@ struct UtilityCommand {
 UtilityCommand DecideUtilityCommand(unsigned int id);
 const wchar_t *ShutDownQuestion(bool restart);
 unsigned int ShutDownFlags(bool restart);  // for ExitWindowsEx
-// "/p \"path\"" in 268 units: Notepad's print switch and the quoted path.
-void BuildPrintParameters(wchar_t *parameters, const wchar_t *path);
-// The help page in the product folder (first) and beside the executable (second), 260 units each.
-void BuildHelpPagePaths(wchar_t *first, wchar_t *second, const wchar_t *folderPath, const wchar_t *programDir);

@@ -1,0 +1,12 @@
+// What the utilities window hands to the shell: Notepad's print switch with the short
+// manual's path, and the two places of the local help page. Pure code (command_text.cpp,
+// which also builds the column commands' texts declared in launch.h): no platform calls,
+// so any input can be given to it.
+#pragma once
+
+enum { PrintParametersCapacity = 268 };
+
+// "/p \"path\"" in 268 units: Notepad's print switch and the quoted path.
+void BuildPrintParameters(wchar_t *parameters, const wchar_t *path);
+// The help page in the product folder (first) and beside the executable (second), 260 units each.
+void BuildHelpPagePaths(wchar_t *first, wchar_t *second, const wchar_t *folderPath, const wchar_t *programDir);
