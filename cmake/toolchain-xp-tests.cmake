@@ -1,0 +1,6 @@
+# The test programs built for 32-bit Windows, to drive the release build/xp/KQLumenta.exe
+# under 32-bit Wine in a Windows XP prefix (see tools/lib/xp32.sh). Same compilers and
+# flags as the release; CTest runs each test program through the 32-bit Wine loader.
+include(${CMAKE_CURRENT_LIST_DIR}/toolchain-xp.cmake)
+set(KQ_TARGET xp-tests)
+set(CMAKE_CROSSCOMPILING_EMULATOR /usr/lib/wine/wine)

@@ -1,0 +1,206 @@
+# The XP stage of tools/test: the end-to-end tests, built for 32-bit, run against the release
+# build/xp/KQLumenta.exe under 32-bit Wine in a Windows XP prefix.
+#
+# This kernel cannot execute 32-bit code, so 32-bit Wine runs under qemu's user-mode
+# emulation: an i386 binfmt_misc entry (registered only while this stage runs) hands every
+# 32-bit ELF program to qemu-i386-static, and a small preloaded library (tools/shim) fixes
+# qemu's handling of MAP_FIXED_NOREPLACE, which Wine needs. Source after tools/lib/env.sh.
+#
+# Knobs: KQ_XP32=0 skips the stage; KQ_XP32_CTEST_ARGS (default: KQ_CTEST_ARGS) selects tests.
+
+# The tests the XP stage runs, as a CTest regular expression; empty runs every end-to-end
+# test. This is the one place to narrow the XP run if the whole suite grows too slow.
+KQ_XP32_TESTS=''
+
+KQ_XP32_WINE=/usr/lib/wine/wine
+KQ_XP32_BINFMT_NAME=kq-qemu-i386
+KQ_XP32_BINFMT=/proc/sys/fs/binfmt_misc
+KQ_XP32_LOCK=/run/lock/kq-xp32.lock
+
+# Says why the stage cannot run here (one line) and fails, or succeeds when it can.
+kq_xp32_can_run() {
+  if [ "${KQ_XP32:-1}" = 0 ]; then echo "XP stage skipped: KQ_XP32=0"; return 1; fi
+  if [ "$(id -u)" != 0 ]; then
+    echo "XP stage skipped: it needs root (to install 32-bit Wine and register the i386 binfmt entry)"
+    return 1
+  fi
+  if ! grep -qw binfmt_misc /proc/filesystems 2>/dev/null; then
+    echo "XP stage skipped: this kernel has no binfmt_misc, so 32-bit Wine cannot run under qemu"
+    return 1
+  fi
+  return 0
+}
+
+# 32-bit Wine and qemu's user-mode emulator, with the i386 architecture they need. Only this
+# stage uses them, so they are not in tools/setup's list.
+kq_xp32_packages() {
+  local missing=() p
+  for p in wine32:i386 qemu-user-static; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "xp32: installing ${missing[*]}"
+  dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386 || return 1
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq || return 1
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null || return 1
+}
+
+# Builds the preloaded mmap fix into the build root. No 32-bit C headers are needed: the
+# source declares what it uses, and it links against the i386 C library that wine32 brings.
+kq_xp32_shim() {
+  local src="$ROOT/tools/shim/mmap_noreplace.c" dir="$BUILD/xp32-shim"
+  KQ_XP32_SHIM="$dir/mmap_noreplace.so"
+  [ -f "$KQ_XP32_SHIM" ] && [ "$KQ_XP32_SHIM" -nt "$src" ] && return 0
+  mkdir -p "$dir"
+  gcc -m32 -fPIC -O2 -Wall -Wextra -Werror -c "$src" -o "$dir/mmap_noreplace.o" &&
+    ld -m elf_i386 -shared -o "$KQ_XP32_SHIM" "$dir/mmap_noreplace.o" /lib/i386-linux-gnu/libc.so.6
+}
+
+# Registers the i386 entry (mounting binfmt_misc first if needed); kq_xp32_binfmt_remove
+# takes it away again. A stale entry of an interrupted run is replaced.
+kq_xp32_binfmt_add() {
+  if [ ! -e "$KQ_XP32_BINFMT/register" ]; then
+    mount -t binfmt_misc binfmt_misc "$KQ_XP32_BINFMT" || return 1
+    KQ_XP32_MOUNTED=1
+  fi
+  [ -e "$KQ_XP32_BINFMT/$KQ_XP32_BINFMT_NAME" ] && echo -1 >"$KQ_XP32_BINFMT/$KQ_XP32_BINFMT_NAME"
+  local magic='\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00'
+  local mask='\xff\xff\xff\xff\xff\xfe\xfe\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff'
+  echo ":$KQ_XP32_BINFMT_NAME:M::$magic:$mask:/usr/bin/qemu-i386-static:F" >"$KQ_XP32_BINFMT/register" || return 1
+  KQ_XP32_REGISTERED=1
+}
+
+kq_xp32_binfmt_remove() {
+  if [ -n "${KQ_XP32_REGISTERED:-}" ] && [ -e "$KQ_XP32_BINFMT/$KQ_XP32_BINFMT_NAME" ]; then
+    echo -1 >"$KQ_XP32_BINFMT/$KQ_XP32_BINFMT_NAME"
+  fi
+  KQ_XP32_REGISTERED=
+  if [ -n "${KQ_XP32_MOUNTED:-}" ]; then umount "$KQ_XP32_BINFMT" 2>/dev/null; fi
+  KQ_XP32_MOUNTED=
+}
+
+# The environment of 32-bit Wine under qemu: the 4 GB address space reserved up front, the
+# shim preloaded into the emulated processes only (native ones such as wineserver would
+# reject a 32-bit library), a prefix of its own.
+kq_xp32_env() {
+  export WINEPREFIX=${KQ_WINEPREFIX32:-$BUILD/wineprefix32}
+  export WINEARCH=win32
+  export QEMU_RESERVED_VA=0xffff0000
+  export QEMU_SET_ENV="LD_PRELOAD=$KQ_XP32_SHIM"
+  WINE=$KQ_XP32_WINE
+}
+
+# Creates the 32-bit prefix once (reused by later runs): booted, reporting Windows XP,
+# Managed=N, user folders made real.
+kq_xp32_prefix() {
+  if [ -f "$WINEPREFIX/.kq-ready" ]; then return 0; fi
+  rm -rf "$WINEPREFIX"
+  mkdir -p "$WINEPREFIX"
+  "$WINE" wineboot -i </dev/null >/dev/null 2>&1
+  "$WINE" winecfg -v winxp </dev/null >/dev/null 2>&1
+  "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1
+  # Under qemu a Wine service can crash at session start; its backtrace is enough, a crash
+  # dialog would cover the windows that the tests read from the screen.
+  "$WINE" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f </dev/null >/dev/null 2>&1
+  "$WINESERVER" -w
+  grep -qx '"CurrentVersion"="5.1"' "$WINEPREFIX/system.reg" ||
+    { echo "xp32: the prefix does not report Windows XP" >&2; return 1; }
+  local user link
+  for user in "$WINEPREFIX"/drive_c/users/*; do
+    [ -d "$user" ] || continue
+    for link in "$user"/*; do
+      if [ -L "$link" ]; then rm -f "$link"; mkdir -p "$link"; fi
+    done
+  done
+  touch "$WINEPREFIX/.kq-ready"
+}
+
+# Starts the keep-alive session like kq_session_start, with the longer wait that emulated
+# 32-bit Wine needs to bring up its services (8-30 s).
+kq_xp32_session_start() {
+  local keepalive=$1 ready="$WINEPREFIX/.kq-session"
+  rm -f "$ready"
+  setsid "$WINE" "$keepalive" "$(echo "Z:$ready" | tr / '\\')" </dev/null >/dev/null 2>&1 &
+  KQ_SESSION_PID=$!
+  local i
+  for i in $(seq 1200); do [ -f "$ready" ] && return 0; sleep 0.1; done
+  echo "xp32: the keep-alive Wine session did not start" >&2
+  return 1
+}
+
+# Configures and builds the test programs for 32-bit, aimed at the release executable.
+kq_xp32_build() {
+  local dir="$BUILD/xp-tests"
+  if [ ! -f "$dir/build.ninja" ]; then
+    cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/toolchain-xp-tests.cmake" \
+      -DKQ_EXE_UNDER_TEST="$BUILD/xp/KQLumenta.exe" >/dev/null || return 1
+  fi
+  # kq_e2e depends on every program the tests start (the probes); the unit tests stay 64-bit.
+  ninja -C "$dir" kq_e2e keepalive || return 1
+}
+
+# The whole stage, in a subshell so that its environment and clean-up stay its own. Expects
+# build/xp/KQLumenta.exe to be built. Writes the CTest results to $1 (JUnit XML).
+kq_xp32_stage() {
+  local junit=$1
+  (
+    set -uo pipefail
+    exec 9>"$KQ_XP32_LOCK"
+    if ! flock -n 9; then
+      echo "xp32: waiting for another run's XP stage to finish"
+      flock -w 3600 9 || { echo "xp32: the XP stage of another run did not finish"; exit 1; }
+    fi
+    local t
+    t=$(kq_now)
+    kq_xp32_packages || { echo "xp32: cannot install wine32:i386 and qemu-user-static"; exit 1; }
+    kq_xp32_shim || { echo "xp32: cannot build the mmap shim"; exit 1; }
+    kq_stage "xp: packages and shim" "$t"
+
+    t=$(kq_now)
+    kq_xp32_build >"$BUILD/build-xp-tests.log" 2>&1 || { cat "$BUILD/build-xp-tests.log"; echo "xp32: build failed"; exit 1; }
+    kq_stage "xp: build (32-bit tests)" "$t"
+
+    xp32_cleanup() { kq_session_stop; kq_xvfb_stop; kq_xp32_binfmt_remove; }
+    trap xp32_cleanup EXIT
+    trap 'exit 130' INT TERM
+    KQ_XVFB_PID= KQ_SESSION_PID=
+    unset KQ_DISPLAY
+    kq_xp32_binfmt_add || { echo "xp32: cannot register the i386 binfmt entry"; exit 1; }
+    kq_xp32_env
+    t=$(kq_now)
+    kq_xvfb_start || exit 1
+    kq_xp32_prefix || { echo "xp32: cannot create the 32-bit Wine prefix"; exit 1; }
+    kq_xp32_session_start "$BUILD/xp-tests/tests/keepalive.exe" || exit 1
+    kq_stage "xp: prefix, display and session" "$t"
+
+    t=$(kq_now)
+    local args=${KQ_XP32_CTEST_ARGS-${KQ_CTEST_ARGS:-}}
+    [ -n "$KQ_XP32_TESTS" ] && args="-R $KQ_XP32_TESTS $args"
+    # shellcheck disable=SC2086
+    (cd "$BUILD/xp-tests" && ctest --output-on-failure --timeout 300 --output-junit "$junit" $args)
+    local status=$?
+    kq_stage "xp: tests (32-bit, Windows XP)" "$t"
+    exit $status
+  )
+}
+
+# Adds up the counts of CTest's JUnit files: prints "PASSED FAILED".
+kq_junit_counts() {
+  python3 - "$@" <<'EOF'
+import sys, xml.etree.ElementTree as ET
+passed = failed = 0
+for name in sys.argv[1:]:
+    try:
+        suite = ET.parse(name).getroot()
+    except (OSError, ET.ParseError):
+        continue
+    for case in suite.iter("testcase"):
+        status = case.get("status", "run")
+        if case.find("failure") is not None or case.find("error") is not None or status == "fail":
+            failed += 1
+        elif case.find("skipped") is None and status not in ("notrun", "disabled"):
+            passed += 1
+print(passed, failed)
+EOF
+}
