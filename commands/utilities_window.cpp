@@ -221,7 +221,13 @@ static void MakeUtilitiesWindow()
     HINSTANCE instance = GetModuleHandleW(NULL);
     RegisterUtilitiesClass(instance);
 
-    RECT frame = {0, 0, ClientWidth, ClientHeight};
+    // Filled field by field: GCC keeps the template of an initialised local record in .data,
+    // which costs the executable a section of 512 bytes for these 16.
+    RECT frame;
+    frame.left = 0;
+    frame.top = 0;
+    frame.right = ClientWidth;
+    frame.bottom = ClientHeight;
     AdjustWindowRectEx(&frame, UtilitiesStyle, FALSE, 0);
     // The main window is the owner: this window stays above it and dies with it.
     UtilitiesWindow = CreateWindowExW(0, UtilitiesClassName, UtilitiesTitle, UtilitiesStyle,

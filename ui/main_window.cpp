@@ -254,7 +254,13 @@ static void CreateBannerAndHeaders(HWND window)
 HWND CreateLauncherWindow(HINSTANCE instance)
 {
     RegisterLauncherClass(instance);
-    RECT frame = {0, 0, LauncherClientWidth, LauncherClientHeight};
+    // Filled field by field: GCC keeps the template of an initialised local record in .data,
+    // which costs the executable a section of 512 bytes for these 16.
+    RECT frame;
+    frame.left = 0;
+    frame.top = 0;
+    frame.right = LauncherClientWidth;
+    frame.bottom = LauncherClientHeight;
     AdjustWindowRectEx(&frame, LauncherStyle, FALSE, 0);
     int width = frame.right - frame.left;
     int height = frame.bottom - frame.top;
