@@ -6,12 +6,14 @@
 //              program button and with the mouse moving across the column buttons;
 //   rewrites   how often PathField (and, as a check that the count works, ClockField) is
 //              given a text during the same two phases, counted by a hook in the launcher.
-// Usage: kq_bench LAUNCHER.EXE MINIMAL.EXE HOOK.DLL [RUNS [SECONDS]]
+// Usage: kq_bench LAUNCHER.EXE MINIMAL.EXE HOOK.DLL [RUNS [SECONDS [WINESERVER_PID]]]
 // Each program runs in the folder of its executable; the launcher's folder should hold its
 // menu.ini already (a warm-up start writes it otherwise). Prints one line per figure.
 #include <windows.h>
 #include <psapi.h>
 #include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -53,7 +55,7 @@ void Pump(double milliseconds)
         while (PeekMessageW(&message, NULL, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
         double left = end - Now();
         if (left <= 0) return;
-        MsgWaitForMultipleObjects(0, NULL, FALSE, (DWORD)(left < 20 ? left + 1 : 20), QS_ALLINPUT);
+        MsgWaitForMultipleObjects(0, NULL, FALSE, (DWORD)left + 1, QS_ALLINPUT);
     }
 }
 
@@ -181,6 +183,39 @@ HWND StatusField(HWND window, int x)
     return NULL;
 }
 
+// Where the mouse rests: on the first program button of the launcher, in the middle of the
+// minimal program's window.
+void MoveToRest(HWND window)
+{
+    std::vector<HWND> buttons = ColumnButtons(window);
+    MoveTo(buttons.empty() ? window : buttons[0]);
+}
+
+// CPU time of the Wine server (a Unix process: its /proc entry, read through drive Z:),
+// which does much of the work of every window call; -1 when no server process was named.
+double ServerCpuMs(int serverPid)
+{
+    if (serverPid <= 0) return -1;
+    std::wstring path = L"Z:\\proc\\" + std::to_wstring(serverPid) + L"\\stat";
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
+    if (file == INVALID_HANDLE_VALUE) return -1;
+    char text[1024] = {};
+    DWORD read = 0;
+    ReadFile(file, text, sizeof text - 1, &read, NULL);
+    CloseHandle(file);
+    // After the command name in parentheses: field 3 is the state; utime and stime are 14 and 15.
+    const char *p = strrchr(text, ')');
+    if (!p) return -1;
+    unsigned long long fields[16] = {};
+    int field = 2;
+    for (p++; *p && field < 16; field++) {
+        while (*p == ' ') p++;
+        fields[field] = strtoull(p, (char **)&p, 10);
+        while (*p && *p != ' ') p++;
+    }
+    return (fields[14] + fields[15]) * 10.0;  // clock ticks of 10 ms
+}
+
 enum class Mouse { Resting, Moving };
 
 // Runs the mouse phase for milliseconds over the launcher's window (or the minimal one):
@@ -188,22 +223,32 @@ enum class Mouse { Resting, Moving };
 // button every 100 ms.
 void MousePhase(HWND window, Mouse mouse, double milliseconds)
 {
-    std::vector<HWND> buttons = ColumnButtons(window);
-    if (buttons.empty()) buttons.push_back(window);
-    MoveTo(buttons[0]);
     if (mouse == Mouse::Resting) {
         Pump(milliseconds);
         return;
     }
+    // The centres of the column buttons; in the minimal window, the same client points.
+    std::vector<POINT> points;
+    for (HWND button : ColumnButtons(window)) {
+        RECT rect;
+        GetWindowRect(button, &rect);
+        points.push_back({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+    }
+    for (int i = 0; points.empty() && i < 14; i++) {
+        POINT point = {i < 7 ? 143 : 382, 126 + 31 * (i % 7)};
+        ClientToScreen(window, &point);
+        points.push_back(point);
+    }
     double end = Now() + milliseconds;
     for (size_t i = 1; Now() < end; i++) {
-        MoveTo(buttons[i % buttons.size()]);
+        SetCursorPos(points[i % points.size()].x, points[i % points.size()].y);
         Pump(100);
     }
 }
 
 struct Figures {
     std::vector<double> startupMs, peakWorkingSet, privateBytes;
+    std::vector<double> startupCpuMs, startupServerMs;  // where the start-up time went
 };
 
 }  // namespace
@@ -211,7 +256,7 @@ struct Figures {
 int wmain(int argc, wchar_t **argv)
 {
     if (argc < 4) {
-        fprintf(stderr, "usage: kq_bench LAUNCHER.EXE MINIMAL.EXE HOOK.DLL [RUNS [SECONDS]]\n");
+        fprintf(stderr, "usage: kq_bench LAUNCHER.EXE MINIMAL.EXE HOOK.DLL [RUNS [SECONDS [WINESERVER_PID]]]\n");
         return 2;
     }
     const Target launcher = {"launcher", argv[1], L"KQLumentaMenu"};
@@ -219,6 +264,12 @@ int wmain(int argc, wchar_t **argv)
     const std::wstring hookDll = argv[3];
     const int runs = argc > 4 ? _wtoi(argv[4]) : 15;
     const double idleMs = (argc > 5 ? _wtoi(argv[5]) : 20) * 1000.0;
+    const int serverPid = argc > 6 ? _wtoi(argv[6]) : 0;
+
+    // A hidden window of this driver keeps the Wine desktop process up between the starts,
+    // as the shell is always up on the laptop; otherwise every start would also pay for
+    // bringing the desktop up.
+    CreateWindowExW(0, L"STATIC", L"kq_bench", 0, 0, 0, 1, 1, NULL, NULL, GetModuleHandleW(NULL), NULL);
     const Target *targets[2] = {&launcher, &minimal};
     Figures figures[2];
 
@@ -237,11 +288,13 @@ int wmain(int argc, wchar_t **argv)
         for (int k = 0; k < 2; k++) {
             int which = (run + k) % 2;
             Instance instance;
-            double ms;
+            double ms, serverBefore = ServerCpuMs(serverPid);
             if (!instance.Start(*targets[which], &ms)) {
                 fprintf(stderr, "run %d: cannot start %s\n", run, targets[which]->name);
                 return 1;
             }
+            figures[which].startupCpuMs.push_back(instance.CpuMs());
+            figures[which].startupServerMs.push_back(ServerCpuMs(serverPid) - serverBefore);
             Pump(200);
             PROCESS_MEMORY_COUNTERS memory = instance.Memory();
             figures[which].startupMs.push_back(ms);
@@ -271,6 +324,11 @@ int wmain(int argc, wchar_t **argv)
            Median(figures[0].peakWorkingSet) - Median(figures[1].peakWorkingSet), Median(workingSetRatios));
     printf("median private_bytes launcher %.0f minimal %.0f difference %.0f\n", Median(figures[0].privateBytes),
            Median(figures[1].privateBytes), Median(figures[0].privateBytes) - Median(figures[1].privateBytes));
+    // CPU time of the program itself and of the Wine server until the window was ready: what
+    // is left of the start-up time is waiting (the X server, the desktop process, the load).
+    printf("median startup_cpu_ms launcher %.0f minimal %.0f; wineserver meanwhile launcher %.0f minimal %.0f\n",
+           Median(figures[0].startupCpuMs), Median(figures[1].startupCpuMs), Median(figures[0].startupServerMs),
+           Median(figures[1].startupServerMs));
     fflush(stdout);
 
     // Idle CPU: the launcher resting and moving, the minimal program resting.
@@ -278,18 +336,19 @@ int wmain(int argc, wchar_t **argv)
         {&launcher, Mouse::Resting, "launcher resting"},
         {&launcher, Mouse::Moving, "launcher moving"},
         {&minimal, Mouse::Resting, "minimal resting"},
+        {&minimal, Mouse::Moving, "minimal moving"},
     };
     for (const Phase &phase : phases) {
         Instance instance;
         double ignored;
         if (!instance.Start(*phase.target, &ignored)) return 1;
-        MoveTo(instance.Window());
-        Pump(1500);
-        double before = instance.CpuMs();
+        MoveToRest(instance.Window());
+        Pump(2000);
+        double before = instance.CpuMs(), serverBefore = ServerCpuMs(serverPid);
         MousePhase(instance.Window(), phase.mouse, idleMs);
-        double used = instance.CpuMs() - before;
-        printf("idle_cpu %s %.0f ms over %.0f s = %.3f %% of one core\n", phase.name, used, idleMs / 1000,
-               used / idleMs * 100);
+        double used = instance.CpuMs() - before, serverUsed = ServerCpuMs(serverPid) - serverBefore;
+        printf("idle_cpu %s %.0f ms over %.0f s = %.3f %% of one core; wineserver %.0f ms = %.3f %%\n", phase.name,
+               used, idleMs / 1000, used / idleMs * 100, serverUsed, serverUsed / idleMs * 100);
         fflush(stdout);
     }
 
@@ -310,8 +369,8 @@ int wmain(int argc, wchar_t **argv)
         counters->pathField = (ULONGLONG)(ULONG_PTR)StatusField(instance.Window(), 16);
         counters->clockField = (ULONGLONG)(ULONG_PTR)StatusField(instance.Window(), 280);
         HHOOK installed = SetWindowsHookExW(WH_CALLWNDPROC, hookProc, hook, instance.ThreadId());
-        MoveTo(ColumnButtons(instance.Window())[0]);
-        Pump(1500);  // the first tick after the move may rightly rewrite the field once
+        MoveToRest(instance.Window());
+        Pump(2000);  // the first tick after the move may rightly rewrite the field once
         LONG path = counters->pathFieldTexts, clock = counters->clockFieldTexts;
         MousePhase(instance.Window(), mouse, idleMs);
         printf("rewrites %s: PathField %ld, ClockField %ld over %.0f s%s\n",

@@ -55,11 +55,14 @@ def parse(figures):
     out["peak"] = tuple(float(x) for x in m.groups())
     m = re.search(r"median private_bytes launcher (\d+) minimal (\d+) difference (-?\d+)", text)
     out["private"] = tuple(float(x) for x in m.groups())
-    out["cpu"] = {name: (float(ms), float(s), float(pct)) for name, ms, s, pct in
-                  re.findall(r"idle_cpu (\w+ \w+) ([\d.]+) ms over ([\d.]+) s = ([\d.]+) %", text)}
+    out["cpu"] = {name: (float(ms), float(s), float(pct), float(server)) for name, ms, s, pct, server in
+                  re.findall(r"idle_cpu (\w+ \w+) ([\d.]+) ms over ([\d.]+) s = ([\d.]+) % of one core; "
+                             r"wineserver (-?[\d.]+) ms", text)}
     out["rewrites"] = {phase: (int(p), int(c)) for phase, p, c in
                        re.findall(r"rewrites (\w+): PathField (\d+), ClockField (\d+)", text)}
     out["runs"] = len(re.search(r"startup_ms launcher([\d. ]+)", text).group(1).split())
+    m = re.search(r"median startup_cpu_ms launcher (\d+) minimal (\d+); wineserver meanwhile launcher (-?\d+) minimal (-?\d+)", text)
+    out["startup_cpu"] = tuple(float(x) for x in m.groups())
     return out
 
 
@@ -91,17 +94,19 @@ def main():
         "|---|---|---|---|---|---|",
         "| Start-up to a painted, idle window (median) | %.1f ms | %.1f ms | %.3f (median of pairwise ratios; ratio of medians %.3f) | at most 1.15 | %s |" % (
             launcher_ms, minimal_ms, median_ratio, ratio_medians, verdict(median_ratio <= 1.15)),
+        "| CPU time until the window is ready (median) | %.0f ms (wineserver %.0f ms) | %.0f ms (wineserver %.0f ms) | | (reported) | |" % (
+            f["startup_cpu"][0], f["startup_cpu"][2], f["startup_cpu"][1], f["startup_cpu"][3]),
         "| Peak working set after start-up (median) | %.0f KiB | %.0f KiB | limit 1.10 x minimal + image data = %.0f KiB | at most the limit | %s |" % (
             peak_l / KIB, peak_m / KIB, peak_limit / KIB, verdict(peak_l <= peak_limit)),
         "| Private bytes after start-up (median) | %.0f KiB | %.0f KiB | difference %.0f KiB | (reported) | |" % (
             priv_l / KIB, priv_m / KIB, priv_diff / KIB),
     ]
-    for name in ("launcher resting", "launcher moving", "minimal resting"):
+    for name in ("launcher resting", "launcher moving", "minimal resting", "minimal moving"):
         if name in cpu:
-            ms, s, pct = cpu[name]
+            ms, s, pct, server = cpu[name]
             target = name.startswith("launcher")
-            lines.append("| Idle CPU, %s | %.0f ms in %.0f s | | %.3f %% of one core | %s | %s |" % (
-                name, ms, s, pct, "below 0.2 %" if target else "(reference)", verdict(pct < 0.2) if target else ""))
+            lines.append("| Idle CPU, %s | %.0f ms in %.0f s (wineserver meanwhile: %.0f ms) | | %.3f %% of one core | %s | %s |" % (
+                name, ms, s, server, pct, "below 0.2 %" if target else "(reference)", verdict(pct < 0.2) if target else ""))
     lines += [
         "| PathField rewrites, mouse resting on a program button | %d | | ClockField in the same time: %d | never | %s |" % (
             rest[0], rest[1], verdict(rest[0] == 0 and rest[1] > 0)),
