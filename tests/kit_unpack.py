@@ -1,0 +1,36 @@
+#!/usr/bin/env python3
+"""Test fixture: packages the technician's kit and unpacks it into the test Wine prefix as
+C:\\KQ-lumenta-XP, as a technician unzips it to C:\\. Checks the zip's layout on the way."""
+import os
+import shutil
+import subprocess
+import sys
+import zipfile
+
+root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+xp_exe = sys.argv[1]
+prefix = os.environ["WINEPREFIX"]
+
+subprocess.run([sys.executable, os.path.join(root, "tools", "package"), "--no-build", "--exe", xp_exe],
+               check=True, stdout=subprocess.DEVNULL)
+archive = os.path.join(root, "dist", "KQ-lumenta-XP.zip")
+expected = {
+    "KQ-lumenta-XP/KQLumenta.exe", "KQ-lumenta-XP/LEEME.txt", "KQ-lumenta-XP/Tabla_Lecturas.txt",
+    "KQ-lumenta-XP/Conector_OBD.txt", "KQ-lumenta-XP/Manual_Breve.txt", "KQ-lumenta-XP/Manual_Programas.txt",
+    "KQ-lumenta-XP/Avisos_Clave.txt", "KQ-lumenta-XP/Manual_Puertos_Portatil.txt", "KQ-lumenta-XP/Calculos.html",
+    "KQ-lumenta-XP/Instaladores/LEEME.txt", "KQ-lumenta-XP/RU-dodi-obd/index.html",
+}
+with zipfile.ZipFile(archive) as z:
+    files = {n for n in z.namelist() if not n.endswith("/")}
+    if files != expected:
+        sys.exit("kit files %s, expected %s" % (sorted(files), sorted(expected)))
+    for name in files:
+        if name.endswith((".txt", ".html")):
+            data = z.read(name)
+            if b"\n" in data.replace(b"\r\n", b"") or data.count(b"\r") != data.count(b"\r\n"):
+                sys.exit("%s: lines do not end in CR LF" % name)
+            data.decode("cp1252")
+    target = os.path.join(prefix, "drive_c")
+    shutil.rmtree(os.path.join(target, "KQ-lumenta-XP"), ignore_errors=True)
+    z.extractall(target)
+print("kit unpacked into", os.path.join(prefix, "drive_c", "KQ-lumenta-XP"))
