@@ -186,10 +186,16 @@ TEST_F(UtilitiesTest, ClosingOnlyHidesAndEveryRequestShowsTheSameWindowAgain)
     EXPECT_EQ(1, UtilitiesWindowCount());
 }
 
-TEST_F(UtilitiesTest, MainWindowShortcutsDoNothingThere)
+TEST_F(UtilitiesTest, MainWindowShortcutsAndUnknownCommandsDoNothingThere)
 {
     HWND utilities = OpenWithF2();
     ASSERT_TRUE(utilities != NULL);
+    // Identifiers beside the range, and the main window's own: answered 0, nothing done.
+    for (WPARAM id : {1400, 1411, 1101, 1304, 0})
+        EXPECT_EQ(0, SendMessageW(utilities, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0)) << id;
+    EXPECT_TRUE(IsWindowVisible(utilities));
+    EXPECT_TRUE(kq::MessageBoxesOf(launcher.ProcessId()).empty());
+
     const UINT keys[] = {VK_ESCAPE, '1', '7', '8', 'A', VK_NUMPAD1, VK_F1, VK_F5, VK_RETURN};
     for (HWND target : {utilities, GetDlgItem(utilities, 1401)})
         for (UINT key : keys) kq::PostKeyDown(target, key);
