@@ -172,6 +172,12 @@ kq_xp32_stage() {
     kq_xvfb_start || exit 1
     kq_xp32_prefix || { echo "xp32: cannot create the 32-bit Wine prefix"; exit 1; }
     kq_xp32_session_start "$BUILD/xp-tests/tests/keepalive.exe" || exit 1
+    local version
+    # Through a file: a pipe may be held open by Wine processes that outlive cmd.
+    timeout 60 "$WINE" cmd /c ver </dev/null >"$BUILD/xp32-ver.txt" 2>/dev/null
+    version=$(tr -d '\r' <"$BUILD/xp32-ver.txt" | grep -m1 .)
+    echo "xp32: the 32-bit prefix reports $version (Windows XP)"
+    [[ "$version" == *" 5.1."* ]] || { echo "xp32: the 32-bit prefix does not report Windows XP (5.1)"; exit 1; }
     kq_stage "xp: prefix, display and session" "$t"
 
     t=$(kq_now)
