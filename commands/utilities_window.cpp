@@ -162,26 +162,12 @@ static void OnUtilityCommand(HWND window, unsigned int id)
     }
 }
 
-static void OnEraseBackground(HWND window, HDC dc)
-{
-    RECT client;
-    GetClientRect(window, &client);
-    FillRect(dc, &client, BackgroundBrush);
-}
-
-static LRESULT OnColorStatic(HDC dc)
-{
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, TextColor);
-    return (LRESULT)BackgroundBrush;
-}
-
 static LRESULT CALLBACK UtilitiesProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_CLOSE: ShowWindow(window, SW_HIDE); return 0;  // hidden, never destroyed
-    case WM_ERASEBKGND: OnEraseBackground(window, (HDC)wParam); return 1;
-    case WM_CTLCOLORSTATIC: return OnColorStatic((HDC)wParam);
+    case WM_ERASEBKGND: FillBackground(window, (HDC)wParam); return 1;
+    case WM_CTLCOLORSTATIC: return ColorStatic((HDC)wParam);
     case WM_COMMAND: OnUtilityCommand(window, LOWORD(wParam)); return 0;
     }
     return DefWindowProcW(window, message, wParam, lParam);

@@ -26,3 +26,18 @@ void CreateDrawingResources()
     ToolFont = CreateTahoma(-10, FW_BOLD);
     TitleFont = CreateTahoma(-11, FW_NORMAL);
 }
+
+RECT FillBackground(HWND window, HDC dc)
+{
+    RECT client;
+    GetClientRect(window, &client);
+    FillRect(dc, &client, BackgroundBrush);
+    return client;
+}
+
+LRESULT ColorStatic(HDC dc)
+{
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, TextColor);
+    return (LRESULT)BackgroundBrush;
+}

@@ -15,3 +15,11 @@ extern HFONT ToolFont;    // Tahoma -10 bold: tool row
 extern HFONT TitleFont;   // Tahoma -11 normal: title line of the utilities window
 
 void CreateDrawingResources();
+
+// Fills the whole client area of window with BackgroundBrush (WM_ERASEBKGND of both
+// windows); returns the client rectangle.
+RECT FillBackground(HWND window, HDC dc);
+
+// Static text in TextColor straight onto the background; returns the brush for the
+// static's own background (WM_CTLCOLORSTATIC of both windows).
+LRESULT ColorStatic(HDC dc);

@@ -162,20 +162,10 @@ void LayoutControls(HWND window, unsigned int width)
 
 static void PaintBackground(HWND window, HDC dc)
 {
-    RECT client;
-    GetClientRect(window, &client);
-    FillRect(dc, &client, BackgroundBrush);
+    RECT client = FillBackground(window, dc);
     // Two pixels between the banner (ending at 91) and the headers (from 98), 16 from each side.
     RECT strip = {16, 94, client.right - 16, 96};
     FillRect(dc, &strip, AccentBrush);
-}
-
-// Every static of the window draws its text in TextColor straight onto the background.
-static LRESULT ColorStatic(HDC dc)
-{
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, TextColor);
-    return (LRESULT)BackgroundBrush;
 }
 
 static void OnTimer(WPARAM timerId)

@@ -3,15 +3,6 @@
 
 namespace kq {
 
-static std::string Ansi(const std::wstring &text)
-{
-    if (text.empty()) return "";
-    int n = WideCharToMultiByte(1252, 0, text.c_str(), (int)text.size(), NULL, 0, NULL, NULL);
-    std::string bytes((size_t)n, '\0');
-    WideCharToMultiByte(1252, 0, text.c_str(), (int)text.size(), &bytes[0], n, NULL, NULL);
-    return bytes;
-}
-
 bool WriteFullMenu(const std::wstring &launcherFolder, const FullMenu &menu)
 {
     std::wstring text = L"[menu]\r\niconos=1\r\ncarpeta=" + menu.folder + L"\r\netiqueta_carpeta=Carpeta\r\n\r\n[programas]\r\n";
@@ -20,7 +11,7 @@ bool WriteFullMenu(const std::wstring &launcherFolder, const FullMenu &menu)
     text += L"\r\n[archivos]\r\n";
     for (int i = 0; i < 7; i++)
         text += std::to_wstring(i + 1) + L"=" + menu.documents[i] + L"|Documento " + std::to_wstring(i + 1) + L"\r\n";
-    return WriteMenu(launcherFolder, Ansi(text));
+    return WriteMenu(launcherFolder, ToAnsi(text));
 }
 
 bool MakeSmallFile(const std::wstring &path) { return WriteFileBytes(path, "x"); }

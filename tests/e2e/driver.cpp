@@ -166,6 +166,15 @@ DWORD Launcher::WaitForExit(DWORD timeoutMs)
 }
 
 
+std::string ToAnsi(const std::wstring &text)
+{
+    if (text.empty()) return "";
+    int n = WideCharToMultiByte(1252, 0, text.data(), (int)text.size(), NULL, 0, NULL, NULL);
+    std::string bytes((size_t)n, '\0');
+    WideCharToMultiByte(1252, 0, text.data(), (int)text.size(), &bytes[0], n, NULL, NULL);
+    return bytes;
+}
+
 bool WriteMenu(const std::wstring &folder, const std::string &text) { return WriteFileBytes(folder + L"\\menu.ini", text); }
 
 // ---- Windows and controls -------------------------------------------------------------

@@ -95,6 +95,9 @@ void ForEachChildWindow(HWND parent, Visit visit)
 // Top-level window of the given process and class, or NULL.
 HWND FindProcessWindow(DWORD processId, const wchar_t *className);
 
+// A text in code page 1252, as Notepad saves menu.ini on a Spanish XP.
+std::string ToAnsi(const std::wstring &text);
+
 // Writes menu.ini text (CP1252 bytes, "\r\n" lines) into folder.
 bool WriteMenu(const std::wstring &folder, const std::string &text);
 

@@ -11,15 +11,6 @@ const wchar_t *const DefaultDocumentLabels[7] = {
     L"KQ-Avisos Clave",   L"KQ-Puertos",      L"KQ-Calculos",
 };
 
-std::string ToAnsi(const std::wstring &text)
-{
-    if (text.empty()) return "";
-    int n = WideCharToMultiByte(1252, 0, text.data(), (int)text.size(), NULL, 0, NULL, NULL);
-    std::string bytes((size_t)n, '\0');
-    WideCharToMultiByte(1252, 0, text.data(), (int)text.size(), &bytes[0], n, NULL, NULL);
-    return bytes;
-}
-
 bool WriteMenuItems(const std::wstring &folder, const MenuItems &items)
 {
     std::wstring text = L"[menu]\r\n";

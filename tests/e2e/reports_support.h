@@ -9,8 +9,6 @@
 
 namespace kq {
 
-// Text in code page 1252, as menu.ini holds it.
-std::string ToAnsi(const std::wstring &text);
 
 // The configured items of a menu.ini; an empty path keeps the built-in entry.
 struct MenuItems {
