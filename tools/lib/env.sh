@@ -9,7 +9,9 @@ WINESERVER=/usr/lib/wine/wineserver
 
 export WINEPREFIX=${KQ_WINEPREFIX:-$BUILD/wineprefix}
 export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# No debugger on a crash: a crashed program ends at once and its test fails, rather than
+# waiting on winedbg (which can hang under emulation).
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe,winedbg.exe=d"
 export LC_ALL=C.UTF-8 LANG=C.UTF-8
 unset WINEARCH
 
