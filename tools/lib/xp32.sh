@@ -146,11 +146,14 @@ kq_xp32_stage() {
   local junit=$1
   (
     set -uo pipefail
-    exec 9>"$KQ_XP32_LOCK"
+    # One XP stage at a time on this machine: the binfmt entry is machine-wide, and two
+    # emulated test runs on two cores would push the tests past their deadlines.
+    exec 9>>"$KQ_XP32_LOCK"
     if ! flock -n 9; then
-      echo "xp32: waiting for another run's XP stage to finish"
+      echo "xp32: waiting for the XP stage of another run ($(cat "$KQ_XP32_LOCK" 2>/dev/null)) to finish"
       flock -w 3600 9 || { echo "xp32: the XP stage of another run did not finish"; exit 1; }
     fi
+    echo "pid $BASHPID, $BUILD" >"$KQ_XP32_LOCK"
     local t
     t=$(kq_now)
     kq_xp32_packages || { echo "xp32: cannot install wine32:i386 and qemu-user-static"; exit 1; }
