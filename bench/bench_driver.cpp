@@ -6,7 +6,7 @@
 //              program button and with the mouse moving across the column buttons;
 //   rewrites   how often PathField (and, as a check that the count works, ClockField) is
 //              given a text during the same two phases, counted by a hook in the launcher.
-// Usage: kq_bench LAUNCHER.EXE MINIMAL.EXE HOOK.DLL [RUNS [SECONDS [WINESERVER_PID]]]
+// Usage: kq_bench LAUNCHER.EXE MINIMAL.EXE HOOK.DLL [RUNS [SECONDS [WINESERVER_PID [XSERVER_PID]]]]
 // Each program runs in the folder of its executable; the launcher's folder should hold its
 // menu.ini already (a warm-up start writes it otherwise). Prints one line per figure.
 #include <windows.h>
@@ -35,6 +35,15 @@ double Now()
     LARGE_INTEGER counter;
     QueryPerformanceCounter(&counter);
     return counter.QuadPart * 1000.0 / frequency.QuadPart;
+}
+
+double ProcessCpuMs(HANDLE process)
+{
+    FILETIME created, exited, kernel, user;
+    if (!process || !GetProcessTimes(process, &created, &exited, &kernel, &user)) return -1;
+    ULONGLONG k = (ULONGLONG)kernel.dwHighDateTime << 32 | kernel.dwLowDateTime;
+    ULONGLONG u = (ULONGLONG)user.dwHighDateTime << 32 | user.dwLowDateTime;
+    return (k + u) / 10000.0;
 }
 
 double Median(std::vector<double> values)
@@ -104,16 +113,27 @@ public:
                             &info_))
             return false;
         WaitForInputIdle(info_.hProcess, 10000);
-        // Wine may signal input idle before the window exists: wait for the window itself.
-        while (Now() - start < 15000) {
-            window_ = FindTopWindow(info_.dwProcessId, target.className);
-            if (window_ && IsPainted(window_)) break;
+        // Wine may signal input idle before the window exists: wait for the window itself,
+        // shown, with questions the Wine server answers alone.
+        while (!(window_ = FindTopWindow(info_.dwProcessId, target.className)) || !IsWindowVisible(window_)) {
+            if (Now() - start > 15000) return false;
             Sleep(1);
         }
+        // Its message loop running: a sent message is answered only from there.
         DWORD_PTR ignored;
-        if (!window_ || !SendMessageTimeoutW(window_, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &ignored)) return false;
-        *startupMs = Now() - start;
-        return true;
+        if (!SendMessageTimeoutW(window_, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &ignored)) return false;
+        // Painted. Asking another process for update regions makes that process work (under
+        // Wine, 8 ms for the launcher's 41 windows), so the question is asked sparingly and
+        // the time is taken from before the pass that finds everything painted.
+        for (;;) {
+            double pass = Now();
+            if (IsPainted(window_)) {
+                *startupMs = pass - start;
+                return true;
+            }
+            if (pass - start > 15000) return false;
+            Sleep(5);
+        }
     }
 
     void Close()
@@ -138,14 +158,7 @@ public:
         return counters;
     }
 
-    double CpuMs() const
-    {
-        FILETIME created, exited, kernel, user;
-        if (!GetProcessTimes(info_.hProcess, &created, &exited, &kernel, &user)) return -1;
-        ULONGLONG k = (ULONGLONG)kernel.dwHighDateTime << 32 | kernel.dwLowDateTime;
-        ULONGLONG u = (ULONGLONG)user.dwHighDateTime << 32 | user.dwLowDateTime;
-        return (k + u) / 10000.0;
-    }
+    double CpuMs() const { return ProcessCpuMs(info_.hProcess); }
 
 private:
     PROCESS_INFORMATION info_ = {};
@@ -191,12 +204,12 @@ void MoveToRest(HWND window)
     MoveTo(buttons.empty() ? window : buttons[0]);
 }
 
-// CPU time of the Wine server (a Unix process: its /proc entry, read through drive Z:),
-// which does much of the work of every window call; -1 when no server process was named.
-double ServerCpuMs(int serverPid)
+// CPU time of a Unix process (the Wine server, which does much of the work of every window
+// call, or the X server) from its /proc entry, read through drive Z:; -1 when none is named.
+double UnixCpuMs(int pid)
 {
-    if (serverPid <= 0) return -1;
-    std::wstring path = L"Z:\\proc\\" + std::to_wstring(serverPid) + L"\\stat";
+    if (pid <= 0) return -1;
+    std::wstring path = L"Z:\\proc\\" + std::to_wstring(pid) + L"\\stat";
     HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
     if (file == INVALID_HANDLE_VALUE) return -1;
     char text[1024] = {};
@@ -248,7 +261,9 @@ void MousePhase(HWND window, Mouse mouse, double milliseconds)
 
 struct Figures {
     std::vector<double> startupMs, peakWorkingSet, privateBytes;
-    std::vector<double> startupCpuMs, startupServerMs;  // where the start-up time went
+    // Where the start-up time went: CPU of the program, the Wine server, the X server and
+    // the Wine desktop process while it started.
+    std::vector<double> startupCpuMs, startupServerMs, startupDisplayMs, startupDesktopMs;
 };
 
 }  // namespace
@@ -256,7 +271,7 @@ struct Figures {
 int wmain(int argc, wchar_t **argv)
 {
     if (argc < 4) {
-        fprintf(stderr, "usage: kq_bench LAUNCHER.EXE MINIMAL.EXE HOOK.DLL [RUNS [SECONDS [WINESERVER_PID]]]\n");
+        fprintf(stderr, "usage: kq_bench LAUNCHER.EXE MINIMAL.EXE HOOK.DLL [RUNS [SECONDS [WINESERVER_PID [XSERVER_PID]]]]\n");
         return 2;
     }
     const Target launcher = {"launcher", argv[1], L"KQLumentaMenu"};
@@ -265,11 +280,15 @@ int wmain(int argc, wchar_t **argv)
     const int runs = argc > 4 ? _wtoi(argv[4]) : 15;
     const double idleMs = (argc > 5 ? _wtoi(argv[5]) : 20) * 1000.0;
     const int serverPid = argc > 6 ? _wtoi(argv[6]) : 0;
+    const int displayPid = argc > 7 ? _wtoi(argv[7]) : 0;
 
     // A hidden window of this driver keeps the Wine desktop process up between the starts,
     // as the shell is always up on the laptop; otherwise every start would also pay for
     // bringing the desktop up.
     CreateWindowExW(0, L"STATIC", L"kq_bench", 0, 0, 0, 1, 1, NULL, NULL, GetModuleHandleW(NULL), NULL);
+    DWORD desktopPid = 0;
+    GetWindowThreadProcessId(GetDesktopWindow(), &desktopPid);
+    HANDLE desktop = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, desktopPid);
     const Target *targets[2] = {&launcher, &minimal};
     Figures figures[2];
 
@@ -288,13 +307,16 @@ int wmain(int argc, wchar_t **argv)
         for (int k = 0; k < 2; k++) {
             int which = (run + k) % 2;
             Instance instance;
-            double ms, serverBefore = ServerCpuMs(serverPid);
+            double ms, serverBefore = UnixCpuMs(serverPid), displayBefore = UnixCpuMs(displayPid),
+                       desktopBefore = ProcessCpuMs(desktop);
             if (!instance.Start(*targets[which], &ms)) {
                 fprintf(stderr, "run %d: cannot start %s\n", run, targets[which]->name);
                 return 1;
             }
             figures[which].startupCpuMs.push_back(instance.CpuMs());
-            figures[which].startupServerMs.push_back(ServerCpuMs(serverPid) - serverBefore);
+            figures[which].startupServerMs.push_back(UnixCpuMs(serverPid) - serverBefore);
+            figures[which].startupDisplayMs.push_back(UnixCpuMs(displayPid) - displayBefore);
+            figures[which].startupDesktopMs.push_back(ProcessCpuMs(desktop) - desktopBefore);
             Pump(200);
             PROCESS_MEMORY_COUNTERS memory = instance.Memory();
             figures[which].startupMs.push_back(ms);
@@ -329,6 +351,9 @@ int wmain(int argc, wchar_t **argv)
     printf("median startup_cpu_ms launcher %.0f minimal %.0f; wineserver meanwhile launcher %.0f minimal %.0f\n",
            Median(figures[0].startupCpuMs), Median(figures[1].startupCpuMs), Median(figures[0].startupServerMs),
            Median(figures[1].startupServerMs));
+    printf("median startup_cpu_ms of the X server launcher %.0f minimal %.0f; of the Wine desktop launcher %.0f minimal %.0f\n",
+           Median(figures[0].startupDisplayMs), Median(figures[1].startupDisplayMs),
+           Median(figures[0].startupDesktopMs), Median(figures[1].startupDesktopMs));
     fflush(stdout);
 
     // Idle CPU: the launcher resting and moving, the minimal program resting.
@@ -344,9 +369,9 @@ int wmain(int argc, wchar_t **argv)
         if (!instance.Start(*phase.target, &ignored)) return 1;
         MoveToRest(instance.Window());
         Pump(2000);
-        double before = instance.CpuMs(), serverBefore = ServerCpuMs(serverPid);
+        double before = instance.CpuMs(), serverBefore = UnixCpuMs(serverPid);
         MousePhase(instance.Window(), phase.mouse, idleMs);
-        double used = instance.CpuMs() - before, serverUsed = ServerCpuMs(serverPid) - serverBefore;
+        double used = instance.CpuMs() - before, serverUsed = UnixCpuMs(serverPid) - serverBefore;
         printf("idle_cpu %s %.0f ms over %.0f s = %.3f %% of one core; wineserver %.0f ms = %.3f %%\n", phase.name,
                used, idleMs / 1000, used / idleMs * 100, serverUsed, serverUsed / idleMs * 100);
         fflush(stdout);

@@ -63,6 +63,8 @@ def parse(figures):
     out["runs"] = len(re.search(r"startup_ms launcher([\d. ]+)", text).group(1).split())
     m = re.search(r"median startup_cpu_ms launcher (\d+) minimal (\d+); wineserver meanwhile launcher (-?\d+) minimal (-?\d+)", text)
     out["startup_cpu"] = tuple(float(x) for x in m.groups())
+    m = re.search(r"median startup_cpu_ms of the X server launcher (-?\d+) minimal (-?\d+); of the Wine desktop launcher (-?\d+) minimal (-?\d+)", text)
+    out["startup_helpers"] = tuple(float(x) for x in m.groups())
     return out
 
 
@@ -94,8 +96,9 @@ def main():
         "|---|---|---|---|---|---|",
         "| Start-up to a painted, idle window (median) | %.1f ms | %.1f ms | %.3f (median of pairwise ratios; ratio of medians %.3f) | at most 1.15 | %s |" % (
             launcher_ms, minimal_ms, median_ratio, ratio_medians, verdict(median_ratio <= 1.15)),
-        "| CPU time until the window is ready (median) | %.0f ms (wineserver %.0f ms) | %.0f ms (wineserver %.0f ms) | | (reported) | |" % (
-            f["startup_cpu"][0], f["startup_cpu"][2], f["startup_cpu"][1], f["startup_cpu"][3]),
+        "| CPU time until the window is ready (median): the program; Wine server, X server, Wine desktop meanwhile | %.0f ms; %.0f, %.0f, %.0f ms | %.0f ms; %.0f, %.0f, %.0f ms | | (reported) | |" % (
+            f["startup_cpu"][0], f["startup_cpu"][2], f["startup_helpers"][0], f["startup_helpers"][2],
+            f["startup_cpu"][1], f["startup_cpu"][3], f["startup_helpers"][1], f["startup_helpers"][3]),
         "| Peak working set after start-up (median) | %.0f KiB | %.0f KiB | limit 1.10 x minimal + image data = %.0f KiB | at most the limit | %s |" % (
             peak_l / KIB, peak_m / KIB, peak_limit / KIB, verdict(peak_l <= peak_limit)),
         "| Private bytes after start-up (median) | %.0f KiB | %.0f KiB | difference %.0f KiB | (reported) | |" % (
