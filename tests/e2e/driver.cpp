@@ -49,6 +49,21 @@ bool WriteFileBytes(const std::wstring &path, const std::string &bytes)
 
 bool FileExists(const std::wstring &path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
+// Windows refuses to delete the image of a process that is still ending (ERROR_ACCESS_DENIED),
+// so a probe that has just written its record cannot always be deleted at once: under
+// emulated 32-bit Wine that moment lasts long enough to be hit. Such a removal is retried for
+// up to three seconds.
+template <typename Remove>
+static void RemoveWithRetry(Remove remove)
+{
+    for (int attempt = 0; attempt < 300; attempt++) {
+        if (remove()) return;
+        DWORD error = GetLastError();
+        if (error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION && error != ERROR_DIR_NOT_EMPTY) return;
+        Sleep(10);
+    }
+}
+
 void RemoveTree(const std::wstring &path)
 {
     DWORD attributes = GetFileAttributesW(path.c_str());
@@ -64,10 +79,10 @@ void RemoveTree(const std::wstring &path)
             FindClose(find);
         }
         SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-        RemoveDirectoryW(path.c_str());
+        RemoveWithRetry([&] { return RemoveDirectoryW(path.c_str()) != 0; });
     } else {
         SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-        DeleteFileW(path.c_str());
+        RemoveWithRetry([&] { return DeleteFileW(path.c_str()) != 0; });
     }
 }
 
