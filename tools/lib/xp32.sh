@@ -88,6 +88,10 @@ kq_xp32_env() {
   export WINEARCH=win32
   export QEMU_RESERVED_VA=0xffff0000
   export QEMU_SET_ENV="LD_PRELOAD=$KQ_XP32_SHIM"
+  # Under qemu a Wine service can crash at session start; winedbg lets it go (with no crash
+  # dialog, see kq_xp32_prefix). Without winedbg such a crash was seen to leave the session
+  # hung, so here the debugger stays, unlike in the 64-bit runs.
+  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
   WINE=$KQ_XP32_WINE
 }
 
@@ -97,7 +101,9 @@ kq_xp32_prefix() {
   if [ -f "$WINEPREFIX/.kq-ready" ]; then return 0; fi
   rm -rf "$WINEPREFIX"
   mkdir -p "$WINEPREFIX"
-  "$WINE" wineboot -i </dev/null >/dev/null 2>&1
+  # No debugger while the prefix is made: the crash dialog setting below does not exist yet,
+  # and a winedbg started during the first boot was seen to hang it.
+  WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winedbg.exe=d" timeout 600 "$WINE" wineboot -i </dev/null >/dev/null 2>&1
   "$WINE" winecfg -v winxp </dev/null >/dev/null 2>&1
   "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1
   # Under qemu a Wine service can crash at session start; its backtrace is enough, a crash
@@ -187,7 +193,9 @@ kq_xp32_stage() {
     local args=${KQ_XP32_CTEST_ARGS-${KQ_CTEST_ARGS:-}}
     [ -n "$KQ_XP32_TESTS" ] && args="-R $KQ_XP32_TESTS $args"
     # shellcheck disable=SC2086
-    (cd "$BUILD/xp-tests" && ctest --output-on-failure --timeout 300 --output-junit "$junit" $args)
+    # A test takes seconds; one that hangs under emulation is stopped after two minutes and
+    # tried once more, so that a stuck emulator costs minutes, not the whole run.
+    (cd "$BUILD/xp-tests" && ctest --output-on-failure --timeout 120 --repeat after-timeout:2 --output-junit "$junit" $args)
     local status=$?
     kq_stage "xp: tests (32-bit, Windows XP)" "$t"
     exit $status
