@@ -95,7 +95,7 @@ protected:
 
     static int counter;
     std::wstring folder, path;
-    MenuConfig config;
+    MenuConfig config{};  // zeroed, so whole records compare by their bytes
 };
 int MenuFileTest::counter = 0;
 
