@@ -71,13 +71,14 @@ kq_xvfb_stop() {
 
 # One Wine session for the whole run: a program that waits until it is told to stop,
 # started away from any pipe so Wine's background processes hold no pipe open.
+# kq_session_start KEEPALIVE [SECONDS]: waits up to SECONDS (default 20) for it to run.
 kq_session_start() {
-  local keepalive=$1 ready="$WINEPREFIX/.kq-session"
+  local keepalive=$1 seconds=${2:-20} ready="$WINEPREFIX/.kq-session"
   rm -f "$ready"
   setsid "$WINE" "$keepalive" "$(echo "Z:$ready" | tr / '\\')" </dev/null >/dev/null 2>&1 &
   KQ_SESSION_PID=$!
   local i
-  for i in $(seq 400); do [ -f "$ready" ] && return 0; sleep 0.05; done
+  for i in $(seq $((seconds * 10))); do [ -f "$ready" ] && return 0; sleep 0.1; done
   echo "the keep-alive Wine session did not start" >&2
   return 1
 }

@@ -125,19 +125,6 @@ kq_xp32_prefix() {
   touch "$WINEPREFIX/.kq-ready"
 }
 
-# Starts the keep-alive session like kq_session_start, with the longer wait that emulated
-# 32-bit Wine needs to bring up its services (8-30 s).
-kq_xp32_session_start() {
-  local keepalive=$1 ready="$WINEPREFIX/.kq-session"
-  rm -f "$ready"
-  setsid "$WINE" "$keepalive" "$(echo "Z:$ready" | tr / '\\')" </dev/null >/dev/null 2>&1 &
-  KQ_SESSION_PID=$!
-  local i
-  for i in $(seq 1200); do [ -f "$ready" ] && return 0; sleep 0.1; done
-  echo "xp32: the keep-alive Wine session did not start" >&2
-  return 1
-}
-
 # Configures and builds the test programs for 32-bit, aimed at the release executable.
 kq_xp32_build() {
   local dir="$BUILD/xp-tests"
@@ -183,7 +170,8 @@ kq_xp32_stage() {
     t=$(kq_now)
     kq_xvfb_start || exit 1
     kq_xp32_prefix || { echo "xp32: cannot create the 32-bit Wine prefix"; exit 1; }
-    kq_xp32_session_start "$BUILD/xp-tests/tests/keepalive.exe" || exit 1
+    # Emulated 32-bit Wine needs 8-30 s to bring up its services.
+    kq_session_start "$BUILD/xp-tests/tests/keepalive.exe" 120 || exit 1
     local version
     # Through a file: a pipe may be held open by Wine processes that outlive cmd.
     timeout 60 "$WINE" cmd /c ver </dev/null >"$BUILD/xp32-ver.txt" 2>/dev/null
