@@ -39,10 +39,16 @@ kq_prefix() {
   "$WINE" wineboot -i </dev/null >/dev/null 2>&1
   "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1
   "$WINESERVER" -w
-  local user
+  kq_prefix_finish
+}
+
+# Last step of making a prefix: the user folders (Desktop, Documents, ...) that Wine links
+# to the host's home become real folders, so tests never write into the home; then the
+# prefix is marked ready.
+kq_prefix_finish() {
+  local user link
   for user in "$WINEPREFIX"/drive_c/users/*; do
     [ -d "$user" ] || continue
-    local link
     for link in "$user"/*; do
       if [ -L "$link" ]; then rm -f "$link"; mkdir -p "$link"; fi
     done

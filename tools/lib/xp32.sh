@@ -115,14 +115,7 @@ kq_xp32_prefix() {
   "$WINESERVER" -w
   grep -qx '"CurrentVersion"="5.1"' "$WINEPREFIX/system.reg" ||
     { echo "xp32: the prefix does not report Windows XP" >&2; return 1; }
-  local user link
-  for user in "$WINEPREFIX"/drive_c/users/*; do
-    [ -d "$user" ] || continue
-    for link in "$user"/*; do
-      if [ -L "$link" ]; then rm -f "$link"; mkdir -p "$link"; fi
-    done
-  done
-  touch "$WINEPREFIX/.kq-ready"
+  kq_prefix_finish
 }
 
 # Configures and builds the test programs for 32-bit, aimed at the release executable.
