@@ -271,8 +271,13 @@ TEST_F(MainWindow, MinimiseLaysOutForWidthZeroAndRestoreBringsEverythingBack)
     ASSERT_TRUE(kq::WaitFor([&] { return IsIconic(window) != 0; }, 5000));
     // Width 0: the column and tool widths come out negative, which leaves them empty; the right
     // column moves to x 31; "Salir" stays where it was made.
-    HWND first = GetDlgItem(window, 1101);
-    ASSERT_TRUE(kq::WaitFor([&] { RECT r = kq::RectInParent(first); return r.right == r.left; }, 5000));
+    // The launcher moves the controls one by one, programs first and the last tool last, so
+    // the layout is complete once both ends of that order stand where they belong.
+    HWND first = GetDlgItem(window, 1101), last = GetDlgItem(window, ToolIds[5]);
+    ASSERT_TRUE(kq::WaitFor([&] {
+        RECT r = kq::RectInParent(first);
+        return r.right == r.left && kq::RectInParent(last).left == 16 + 5 * (-8 + 4);
+    }, 5000));
     RECT document = kq::RectInParent(GetDlgItem(window, 1201));
     EXPECT_EQ(31, document.left);
     EXPECT_EQ(0, document.right - document.left);
@@ -283,7 +288,10 @@ TEST_F(MainWindow, MinimiseLaysOutForWidthZeroAndRestoreBringsEverythingBack)
 
     PostMessageW(window, WM_SYSCOMMAND, SC_RESTORE, 0);
     ASSERT_TRUE(kq::WaitFor([&] { return !IsIconic(window); }, 5000));
-    ASSERT_TRUE(kq::WaitFor([&] { RECT r = kq::RectInParent(first); return r.right - r.left == 203; }, 5000));
+    ASSERT_TRUE(kq::WaitFor([&] {
+        RECT r = kq::RectInParent(first);
+        return r.right - r.left == 203 && kq::RectInParent(last).left == 16 + 78 * 5;
+    }, 5000));
     ExpectControls(window, expected);
     Close();
 }
