@@ -93,7 +93,8 @@ kq_session_stop() {
   if [ -n "${KQ_SESSION_PID:-}" ]; then
     kill "$KQ_SESSION_PID" 2>/dev/null
     wait "$KQ_SESSION_PID" 2>/dev/null
-    timeout 30 "$WINESERVER" -w 2>/dev/null
+    # A program that never ends (a crashed service's debugger, say) must not outlive the run.
+    timeout 30 "$WINESERVER" -w 2>/dev/null || { "$WINESERVER" -k 2>/dev/null; timeout 10 "$WINESERVER" -w 2>/dev/null; }
   fi
   KQ_SESSION_PID=
 }

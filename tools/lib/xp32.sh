@@ -6,14 +6,8 @@
 # 32-bit ELF program to qemu-i386-static, and a small preloaded library (tools/shim) fixes
 # qemu's handling of MAP_FIXED_NOREPLACE, which Wine needs. Source after tools/lib/env.sh.
 #
+# It runs every end-to-end test (and the kit's unpacking, which they use).
 # Knobs: KQ_XP32=0 skips the stage; KQ_XP32_CTEST_ARGS (default: KQ_CTEST_ARGS) selects tests.
-
-# The tests the XP stage runs, as a CTest regular expression; empty runs every end-to-end
-# test. A representative subset: the first start with its window, menu.ini and exit code,
-# launches through probes with their warnings, the installation report on the kit, and the
-# hostile menu files. The main window's own tests hung under the emulator in the last runs
-# (not on the 64-bit twin), so they stay out until that is understood.
-KQ_XP32_TESTS='^(Startup|HostileMenu|KitTest|LaunchTest)\.|^kit_unpack$'
 
 KQ_XP32_WINE=/usr/lib/wine/wine
 KQ_XP32_BINFMT_NAME=kq-qemu-i386
@@ -137,6 +131,8 @@ kq_xp32_stage() {
     set -uo pipefail
     # One XP stage at a time on this machine: the binfmt entry is machine-wide, and two
     # emulated test runs on two cores would push the tests past their deadlines.
+    # The lock is held on descriptor 9, which the programs started here must not inherit: a
+    # Wine process left over would hold the lock after this run.
     exec 9>>"$KQ_XP32_LOCK"
     if ! flock -n 9; then
       echo "xp32: waiting for the XP stage of another run ($(cat "$KQ_XP32_LOCK" 2>/dev/null)) to finish"
@@ -153,7 +149,7 @@ kq_xp32_stage() {
     kq_xp32_build >"$BUILD/build-xp-tests.log" 2>&1 || { cat "$BUILD/build-xp-tests.log"; echo "xp32: build failed"; exit 1; }
     kq_stage "xp: build (32-bit tests)" "$t"
 
-    xp32_cleanup() { kq_session_stop; kq_xvfb_stop; kq_xp32_binfmt_remove; }
+    xp32_cleanup() { kq_session_stop 9>&-; kq_xvfb_stop; kq_xp32_binfmt_remove; }
     trap xp32_cleanup EXIT
     trap 'exit 130' INT TERM
     KQ_XVFB_PID= KQ_SESSION_PID=
@@ -161,13 +157,13 @@ kq_xp32_stage() {
     kq_xp32_binfmt_add || { echo "xp32: cannot register the i386 binfmt entry"; exit 1; }
     kq_xp32_env
     t=$(kq_now)
-    kq_xvfb_start || exit 1
-    kq_xp32_prefix || { echo "xp32: cannot create the 32-bit Wine prefix"; exit 1; }
+    kq_xvfb_start 9>&- || exit 1
+    kq_xp32_prefix 9>&- || { echo "xp32: cannot create the 32-bit Wine prefix"; exit 1; }
     # Emulated 32-bit Wine needs 8-30 s to bring up its services.
-    kq_session_start "$BUILD/xp-tests/tests/keepalive.exe" 120 || exit 1
+    kq_session_start "$BUILD/xp-tests/tests/keepalive.exe" 120 9>&- || exit 1
     local version
     # Through a file: a pipe may be held open by Wine processes that outlive cmd.
-    timeout 60 "$WINE" cmd /c ver </dev/null >"$BUILD/xp32-ver.txt" 2>/dev/null
+    timeout 60 "$WINE" cmd /c ver </dev/null >"$BUILD/xp32-ver.txt" 2>/dev/null 9>&-
     version=$(tr -d '\r' <"$BUILD/xp32-ver.txt" | grep -m1 .)
     echo "xp32: the 32-bit prefix reports $version (Windows XP)"
     [[ "$version" == *" 5.1."* ]] || { echo "xp32: the 32-bit prefix does not report Windows XP (5.1)"; exit 1; }
@@ -175,11 +171,10 @@ kq_xp32_stage() {
 
     t=$(kq_now)
     local args=${KQ_XP32_CTEST_ARGS-${KQ_CTEST_ARGS:-}}
-    [ -n "$KQ_XP32_TESTS" ] && args="-R $KQ_XP32_TESTS $args"
     # shellcheck disable=SC2086
     # A test takes seconds; one that hangs under emulation is stopped after two minutes and
     # tried once more, so that a stuck emulator costs minutes, not the whole run.
-    (cd "$BUILD/xp-tests" && ctest --output-on-failure --timeout 120 --repeat after-timeout:2 --output-junit "$junit" $args)
+    (cd "$BUILD/xp-tests" && ctest --output-on-failure --timeout 120 --repeat after-timeout:2 --output-junit "$junit" $args 9>&-)
     local status=$?
     kq_stage "xp: tests (32-bit, Windows XP)" "$t"
     exit $status
