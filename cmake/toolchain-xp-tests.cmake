@@ -3,4 +3,5 @@
 # flags as the release; CTest runs each test program through the 32-bit Wine loader.
 include(${CMAKE_CURRENT_LIST_DIR}/toolchain-xp.cmake)
 set(KQ_TARGET xp-tests)
-set(CMAKE_CROSSCOMPILING_EMULATOR /usr/lib/wine/wine)
+# Through tests/wine_detached.sh, so that no Wine background process holds CTest's pipe.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tests/wine_detached.sh /usr/lib/wine/wine)
