@@ -95,6 +95,21 @@ kq_session_stop() {
     wait "$KQ_SESSION_PID" 2>/dev/null
     # A program that never ends (a crashed service's debugger, say) must not outlive the run.
     timeout 30 "$WINESERVER" -w 2>/dev/null || { "$WINESERVER" -k 2>/dev/null; timeout 10 "$WINESERVER" -w 2>/dev/null; }
+    kq_prefix_kill_leftovers
   fi
   KQ_SESSION_PID=
+}
+
+# Kills the Wine programs still running on $WINEPREFIX (their environment names it). A program
+# whose Wine server has gone no longer answers to wineserver -k and would wait forever.
+kq_prefix_kill_leftovers() {
+  local environ pid program
+  for environ in /proc/[0-9]*/environ; do
+    pid=${environ#/proc/}; pid=${pid%/environ}
+    tr '\0' '\n' 2>/dev/null <"$environ" | grep -qxF "WINEPREFIX=$WINEPREFIX" || continue
+    program=$(tr '\0' '\n' 2>/dev/null <"/proc/$pid/cmdline" | head -n 1)
+    case "${program,,}" in
+      */qemu-i386-static | */wine | */wine64 | */wineserver | */wineserver64 | *.exe) kill -9 "$pid" 2>/dev/null ;;
+    esac
+  done
 }

@@ -159,8 +159,15 @@ kq_xp32_stage() {
     t=$(kq_now)
     kq_xvfb_start 9>&- || exit 1
     kq_xp32_prefix 9>&- || { echo "xp32: cannot create the 32-bit Wine prefix"; exit 1; }
-    # Emulated 32-bit Wine needs 8-30 s to bring up its services.
-    kq_session_start "$BUILD/xp-tests/tests/keepalive.exe" 120 9>&- || exit 1
+    # Emulated 32-bit Wine needs 8-30 s to bring up its services and the desktop. Now and then
+    # a service crashes there and the session never comes up; it is started again.
+    local attempt
+    for attempt in 1 2 3; do
+      kq_session_start "$BUILD/xp-tests/tests/keepalive.exe" 60 9>&- && break
+      kq_session_stop 9>&-
+      [ "$attempt" = 3 ] && exit 1
+      echo "xp32: starting the session again"
+    done
     local version
     # Through a file: a pipe may be held open by Wine processes that outlive cmd.
     timeout 60 "$WINE" cmd /c ver </dev/null >"$BUILD/xp32-ver.txt" 2>/dev/null 9>&-
