@@ -1,6 +1,6 @@
 // Keeps one Wine session alive for a whole test run, so that each test program does not
-// pay for starting the Wine server again. Writes the file named by its argument once the
-// desktop is up, then sleeps until it is killed.
+// pay for starting the Wine server again. Writes the file named by its argument once its
+// window is made, then serves that window's messages until it is killed.
 //
 // It also keeps the desktop open: Wine closes a desktop, and its explorer.exe /desktop ends,
 // once no process with a window uses it any more, so without a window of its own every test
