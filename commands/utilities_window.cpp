@@ -207,18 +207,11 @@ static void MakeUtilitiesWindow()
     HINSTANCE instance = GetModuleHandleW(NULL);
     RegisterUtilitiesClass(instance);
 
-    // Filled field by field: GCC keeps the template of an initialised local record in .data,
-    // which costs the executable a section of 512 bytes for these 16.
-    RECT frame;
-    frame.left = 0;
-    frame.top = 0;
-    frame.right = ClientWidth;
-    frame.bottom = ClientHeight;
-    AdjustWindowRectEx(&frame, UtilitiesStyle, FALSE, 0);
+    SIZE size = WindowSizeForClient(ClientWidth, ClientHeight, UtilitiesStyle);
     // The main window is the owner: this window stays above it and dies with it.
     UtilitiesWindow = CreateWindowExW(0, UtilitiesClassName, UtilitiesTitle, UtilitiesStyle,
-                                      CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
-                                      frame.bottom - frame.top, LauncherWindow, NULL, instance, NULL);
+                                      CW_USEDEFAULT, CW_USEDEFAULT, size.cx, size.cy, LauncherWindow, NULL,
+                                      instance, NULL);
     if (UtilitiesWindow == NULL)
         return;
 

@@ -41,3 +41,19 @@ LRESULT ColorStatic(HDC dc)
     SetTextColor(dc, TextColor);
     return (LRESULT)BackgroundBrush;
 }
+
+SIZE WindowSizeForClient(int clientWidth, int clientHeight, DWORD style)
+{
+    // Filled field by field: GCC keeps the template of an initialised local record in .data,
+    // which costs the executable a section of 512 bytes for these 16.
+    RECT frame;
+    frame.left = 0;
+    frame.top = 0;
+    frame.right = clientWidth;
+    frame.bottom = clientHeight;
+    AdjustWindowRectEx(&frame, style, FALSE, 0);
+    SIZE size;
+    size.cx = frame.right - frame.left;
+    size.cy = frame.bottom - frame.top;
+    return size;
+}

@@ -23,3 +23,7 @@ RECT FillBackground(HWND window, HDC dc);
 // Static text in TextColor straight onto the background; returns the brush for the
 // static's own background (WM_CTLCOLORSTATIC of both windows).
 LRESULT ColorStatic(HDC dc);
+
+// The outer size of a window of style (no menu, no extended style) whose client area is
+// clientWidth by clientHeight.
+SIZE WindowSizeForClient(int clientWidth, int clientHeight, DWORD style);

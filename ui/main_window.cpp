@@ -244,19 +244,10 @@ static void CreateBannerAndHeaders(HWND window)
 HWND CreateLauncherWindow(HINSTANCE instance)
 {
     RegisterLauncherClass(instance);
-    // Filled field by field: GCC keeps the template of an initialised local record in .data,
-    // which costs the executable a section of 512 bytes for these 16.
-    RECT frame;
-    frame.left = 0;
-    frame.top = 0;
-    frame.right = LauncherClientWidth;
-    frame.bottom = LauncherClientHeight;
-    AdjustWindowRectEx(&frame, LauncherStyle, FALSE, 0);
-    int width = frame.right - frame.left;
-    int height = frame.bottom - frame.top;
-    int x = CentredPosition(GetSystemMetrics(SM_CXSCREEN), width);
-    int y = CentredPosition(GetSystemMetrics(SM_CYSCREEN), height);
-    HWND window = CreateWindowExW(0, LauncherClassName, L"KQ LUMENTA", LauncherStyle, x, y, width, height, NULL,
+    SIZE size = WindowSizeForClient(LauncherClientWidth, LauncherClientHeight, LauncherStyle);
+    int x = CentredPosition(GetSystemMetrics(SM_CXSCREEN), size.cx);
+    int y = CentredPosition(GetSystemMetrics(SM_CYSCREEN), size.cy);
+    HWND window = CreateWindowExW(0, LauncherClassName, L"KQ LUMENTA", LauncherStyle, x, y, size.cx, size.cy, NULL,
                                   NULL, instance, NULL);
     if (!window)
         return NULL;
