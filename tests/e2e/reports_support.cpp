@@ -24,8 +24,6 @@ bool WriteMenuItems(const std::wstring &folder, const MenuItems &items)
     return WriteMenu(folder, ToAnsi(text));
 }
 
-bool MakeFile(const std::wstring &path) { return WriteFileBytes(path, ""); }
-
 bool PressButton(HWND mainWindow, int id)
 {
     HWND button = GetDlgItem(mainWindow, id);
@@ -43,16 +41,6 @@ BoxSeen ReadAndCloseBox(HWND owner, DWORD timeoutMs)
     seen.buttons = MessageBoxButtons(box);
     PressMessageBoxButton(box, IDOK);
     return seen;
-}
-
-bool PlaceProbe(const std::wstring &path) { return CopyFileW((TestBinDir() + L"\\probe.exe").c_str(), path.c_str(), FALSE) != 0; }
-
-std::wstring ProbeCommandLine(const std::wstring &exePath)
-{
-    std::string bytes = ReadFileBytes(exePath + L".log");
-    if (bytes == "<missing>") return L"";
-    std::wstring record((const wchar_t *)bytes.data(), bytes.size() / sizeof(wchar_t));
-    return record.substr(0, record.find(L"\r\n"));
 }
 
 static const wchar_t SerialCommPath[] = L"HARDWARE\\DEVICEMAP\\SERIALCOMM";

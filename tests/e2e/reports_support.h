@@ -1,6 +1,6 @@
 // What the report and tool-row tests share: a menu.ini that names a product folder the test
-// builds, pressing a main-window button, reading a message box whole, the probe standing in
-// for DE-Rede.exe, and the SERIALCOMM registry values the serial report lists.
+// builds, pressing a main-window button, reading a message box whole, and the SERIALCOMM
+// registry values the serial report lists.
 #pragma once
 #include <windows.h>
 #include <string>
@@ -8,7 +8,6 @@
 #include "driver.h"
 
 namespace kq {
-
 
 // The configured items of a menu.ini; an empty path keeps the built-in entry.
 struct MenuItems {
@@ -23,9 +22,6 @@ extern const wchar_t *const DefaultDocumentLabels[7];
 // Writes folder\menu.ini naming the given paths (labels stay the built-in ones).
 bool WriteMenuItems(const std::wstring &folder, const MenuItems &items);
 
-// An empty file at path; false if it cannot be made.
-bool MakeFile(const std::wstring &path);
-
 // Presses the main window's button with control id (posted BM_CLICK, as a click).
 bool PressButton(HWND mainWindow, int id);
 
@@ -38,11 +34,6 @@ struct BoxSeen {
 };
 // Waits for the box owned by owner, reads it and presses OK.
 BoxSeen ReadAndCloseBox(HWND owner, DWORD timeoutMs = 10000);
-
-// The probe program (it records its command line in "<exe>.log") copied to path.
-bool PlaceProbe(const std::wstring &path);
-// The probe's record at path + ".log", first line (its command line); "" until it exists.
-std::wstring ProbeCommandLine(const std::wstring &exePath);
 
 // The values of HKLM\HARDWARE\DEVICEMAP\SERIALCOMM for one test: the values found there (a
 // host port Wine maps as COM1) are taken away and put back at the end, with the test's own

@@ -3,6 +3,7 @@
 // under SERIALCOMM ("Puertos COM"), and the About box (F1 and "Acerca de").
 #include <gtest/gtest.h>
 #include "driver.h"
+#include "commands_support.h"
 #include "reports_support.h"
 
 namespace {
@@ -25,11 +26,11 @@ protected:
     {
         for (int i = 0; i < 6; i++) {
             items.programs[i] = product / (L"Programa " + std::to_wstring(i + 1) + L".exe");
-            ASSERT_TRUE(kq::MakeFile(items.programs[i]));
+            ASSERT_TRUE(kq::MakeSmallFile(items.programs[i]));
         }
         for (int i = 0; i < 7; i++) {
             items.documents[i] = product / (L"Documento_" + std::to_wstring(i + 1) + L".txt");
-            ASSERT_TRUE(kq::MakeFile(items.documents[i]));
+            ASSERT_TRUE(kq::MakeSmallFile(items.documents[i]));
         }
         items.folder = product.Path();
         ASSERT_TRUE(kq::WriteMenuItems(home.Path(), items));
@@ -98,7 +99,7 @@ TEST_F(InstallCheckTest, MissingItemsShowAtTheNextCheckWithTheWarningIcon)
 
     // Nothing there at all: the product folder is now a file, its contents gone.
     kq::RemoveTree(product.Path());
-    ASSERT_TRUE(kq::MakeFile(product.Path()));
+    ASSERT_TRUE(kq::MakeSmallFile(product.Path()));
     const bool none[14] = {};
     kq::PostKeyDown(window, VK_F5);
     seen = kq::ReadAndCloseBox(window);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include "driver.h"
+#include "commands_support.h"
 #include "reports_support.h"
 
 namespace {
@@ -53,7 +54,7 @@ TEST_F(ToolRowTest, InstaladoresWarnsUnlessTheFolderIsThere)
     // Missing, then a plain file of that name: the same warning, naming the default folder.
     std::wstring installers = product / L"Instaladores";
     for (bool asFile : {false, true}) {
-        if (asFile) ASSERT_TRUE(kq::MakeFile(installers));
+        if (asFile) ASSERT_TRUE(kq::MakeSmallFile(installers));
         ASSERT_TRUE(kq::PressButton(window, InstallersButton));
         kq::BoxSeen seen = kq::ReadAndCloseBox(window);
         ASSERT_TRUE(seen.shown) << "as file: " << asFile;
@@ -107,9 +108,9 @@ TEST_F(ToolRowTest, DeRedeFromTheProductFolderFirstThenBesideTheLauncher)
         kq::RemoveTree(beside);
         kq::RemoveTree(inProduct + L".log");
         kq::RemoveTree(beside + L".log");
-        if (c.inProduct == File) ASSERT_TRUE(kq::PlaceProbe(inProduct)) << c.what;
+        if (c.inProduct == File) ASSERT_TRUE(kq::CopyProbeTo(inProduct)) << c.what;
         if (c.inProduct == Folder) ASSERT_TRUE(CreateDirectoryW(inProduct.c_str(), NULL)) << c.what;
-        if (c.besideLauncher) ASSERT_TRUE(kq::PlaceProbe(beside)) << c.what;
+        if (c.besideLauncher) ASSERT_TRUE(kq::CopyProbeTo(beside)) << c.what;
 
         ASSERT_TRUE(kq::PressButton(window, ScanToolButton)) << c.what;
         if (c.started == Nothing) {
@@ -121,8 +122,9 @@ TEST_F(ToolRowTest, DeRedeFromTheProductFolderFirstThenBesideTheLauncher)
         }
         const std::wstring &expected = c.started == File ? inProduct : beside;
         const std::wstring &other = c.started == File ? beside : inProduct;
-        std::wstring commandLine;
-        EXPECT_TRUE(kq::WaitFor([&] { return !(commandLine = kq::ProbeCommandLine(expected)).empty(); }, 15000)) << c.what;
+        kq::ProbeRun run = kq::WaitForProbeRun(expected, 15000);
+        EXPECT_TRUE(run.seen) << c.what;
+        const std::wstring &commandLine = run.commandLine;
         // Started by its full path, with no parameters.
         EXPECT_TRUE(commandLine == expected || commandLine == L"\"" + expected + L"\"") << c.what << ": " << std::string(commandLine.begin(), commandLine.end());
         EXPECT_TRUE(kq::FindMessageBox(window) == NULL) << c.what;
