@@ -100,13 +100,21 @@ kq_session_stop() {
   KQ_SESSION_PID=
 }
 
-# Kills the Wine programs still running on $WINEPREFIX (their environment names it). A program
-# whose Wine server has gone no longer answers to wineserver -k and would wait forever.
-kq_prefix_kill_leftovers() {
-  local environ pid program
+# The processes whose environment names the prefix $1: every Wine program started on it (and
+# the shells that started them).
+kq_prefix_pids() {
+  local environ pid
   for environ in /proc/[0-9]*/environ; do
     pid=${environ#/proc/}; pid=${pid%/environ}
-    tr '\0' '\n' 2>/dev/null <"$environ" | grep -qxF "WINEPREFIX=$WINEPREFIX" || continue
+    tr '\0' '\n' 2>/dev/null <"$environ" | grep -qxF "WINEPREFIX=$1" && echo "$pid"
+  done
+}
+
+# Kills the Wine programs still running on $WINEPREFIX. A program whose Wine server has gone
+# no longer answers to wineserver -k and would wait forever.
+kq_prefix_kill_leftovers() {
+  local pid program
+  for pid in $(kq_prefix_pids "$WINEPREFIX"); do
     program=$(tr '\0' '\n' 2>/dev/null <"/proc/$pid/cmdline" | head -n 1)
     case "${program,,}" in
       */qemu-i386-static | */wine | */wine64 | */wineserver | */wineserver64 | *.exe) kill -9 "$pid" 2>/dev/null ;;
