@@ -121,3 +121,23 @@ kq_prefix_kill_leftovers() {
     esac
   done
 }
+
+# Adds up the counts of CTest's JUnit files: prints "PASSED FAILED".
+kq_junit_counts() {
+  python3 - "$@" <<'EOF'
+import sys, xml.etree.ElementTree as ET
+passed = failed = 0
+for name in sys.argv[1:]:
+    try:
+        suite = ET.parse(name).getroot()
+    except (OSError, ET.ParseError):
+        continue
+    for case in suite.iter("testcase"):
+        status = case.get("status", "run")
+        if case.find("failure") is not None or case.find("error") is not None or status == "fail":
+            failed += 1
+        elif case.find("skipped") is None and status not in ("notrun", "disabled"):
+            passed += 1
+print(passed, failed)
+EOF
+}
