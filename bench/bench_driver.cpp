@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "message_counter.h"
+#include "driver.h"
 
 namespace {
 
@@ -68,24 +69,6 @@ void Pump(double milliseconds)
     }
 }
 
-HWND FindTopWindow(DWORD processId, const wchar_t *className)
-{
-    struct Search { DWORD processId; const wchar_t *className; HWND found; } search = {processId, className, NULL};
-    EnumWindows(
-        [](HWND window, LPARAM lParam) -> BOOL {
-            Search *s = (Search *)lParam;
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            wchar_t name[64] = {};
-            GetClassNameW(window, name, 64);
-            if (owner != s->processId || lstrcmpW(name, s->className) != 0) return TRUE;
-            s->found = window;
-            return FALSE;
-        },
-        (LPARAM)&search);
-    return search.found;
-}
-
 // Shown, with nothing left to paint in the window or any of its visible children.
 bool IsPainted(HWND window)
 {
@@ -115,7 +98,7 @@ public:
         WaitForInputIdle(info_.hProcess, 10000);
         // Wine may signal input idle before the window exists: wait for the window itself,
         // shown, with questions the Wine server answers alone.
-        while (!(window_ = FindTopWindow(info_.dwProcessId, target.className)) || !IsWindowVisible(window_)) {
+        while (!(window_ = kq::FindProcessWindow(info_.dwProcessId, target.className)) || !IsWindowVisible(window_)) {
             if (Now() - start > 15000) return false;
             Sleep(1);
         }
