@@ -130,8 +130,25 @@ kq_xp32_build() {
   ninja -C "$dir" kq_e2e keepalive || return 1
 }
 
-# The whole stage, as a process of its own under a time limit (KQ_XP32_LIMIT seconds, default
-# 1800): its environment and clean-up stay its own, and on its time-out `timeout` sends TERM
+# One XP stage at a time on this machine: the binfmt entry is machine-wide, and two emulated
+# test runs on two cores would push the tests past their deadlines. kq_xp32_lock waits for
+# the machine's lock (on CI, where the machine is the run's own, a lock held long means
+# something is stuck) and holds it on descriptor 9 until kq_xp32_unlock. The stage's Wine
+# programs must not inherit it: a Wine process left over would hold the lock after the run.
+kq_xp32_lock() {
+  local wait=3600
+  [ -n "${CI:-}" ] && wait=120
+  exec 9>>"$KQ_XP32_LOCK"
+  if ! flock -n 9; then
+    echo "xp32: waiting up to $wait s for the XP stage of another run ($(cat "$KQ_XP32_LOCK" 2>/dev/null)) to finish"
+    flock -w "$wait" 9 || { echo "xp32: the XP stage of another run did not finish"; exec 9>&-; return 1; }
+  fi
+  echo "pid $$, $BUILD" >"$KQ_XP32_LOCK"
+}
+kq_xp32_unlock() { exec 9>&-; }
+
+# The whole stage, with the lock held, as a process of its own under a time limit of $2
+# seconds (default 1800): its environment and clean-up stay its own, and on its time-out `timeout` sends TERM
 # to it and to everything it started, which it traps to clean up (binfmt entry, display,
 # session) before it ends. Expects build/xp/KQLumenta.exe to be built. Writes the CTest
 # results to RESULTS.xml and RESULTS.log (see kq_ctest).
@@ -159,19 +176,6 @@ kq_xp32_stage_run() {
   local results=$1 t
   set -uo pipefail
   export KQ_TIME_SCALE=${KQ_XP32_TIME_SCALE:-3}
-  # One XP stage at a time on this machine: the binfmt entry is machine-wide, and two
-  # emulated test runs on two cores would push the tests past their deadlines. On CI the
-  # machine is the run's own, so a lock held long means something is stuck.
-  # The lock is held on descriptor 9, which the programs started here must not inherit: a
-  # Wine process left over would hold the lock after this run.
-  local lock_wait=3600
-  [ -n "${CI:-}" ] && lock_wait=120
-  exec 9>>"$KQ_XP32_LOCK"
-  if ! flock -n 9; then
-    echo "xp32: waiting up to $lock_wait s for the XP stage of another run ($(cat "$KQ_XP32_LOCK" 2>/dev/null)) to finish"
-    flock -w "$lock_wait" 9 || { echo "xp32: the XP stage of another run did not finish"; exit 1; }
-  fi
-  echo "pid $BASHPID, $BUILD" >"$KQ_XP32_LOCK"
   t=$(kq_now)
   kq_xp32_packages || { echo "xp32: cannot install wine32:i386, qemu-user-static and gcc"; exit 1; }
   kq_xp32_shim || { echo "xp32: cannot build the mmap shim"; exit 1; }
