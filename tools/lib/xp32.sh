@@ -187,7 +187,7 @@ kq_xp32_stage_run() {
 
   xp32_cleanup() { kq_ctest_stop; kq_session_stop 9>&-; kq_prefix_unlock; kq_xvfb_stop; kq_xp32_binfmt_remove; }
   trap xp32_cleanup EXIT
-  trap 'echo "xp32: stopped by a signal, cleaning up"; exit 143' TERM
+  trap 'trap "" TERM; echo "xp32: stopped by a signal, cleaning up"; exit 143' TERM
   trap 'exit 130' INT
   KQ_XVFB_PID= KQ_SESSION_PID= KQ_CTEST_PID=
   unset KQ_DISPLAY
