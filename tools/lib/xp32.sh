@@ -187,7 +187,9 @@ kq_xp32_stage_run() {
 
   xp32_cleanup() { kq_ctest_stop; kq_session_stop 9>&-; kq_prefix_unlock; kq_xvfb_stop; kq_xp32_binfmt_remove; }
   trap xp32_cleanup EXIT
-  trap 'trap "" TERM; echo "xp32: stopped by a signal, cleaning up"; exit 143' TERM
+  # timeout sends TERM to the stage and again to its process group: the second one must not
+  # cut the clean-up short, nor be ignored by the programs that the clean-up starts.
+  trap 'trap : TERM; echo "xp32: stopped by a signal, cleaning up"; exit 143' TERM
   trap 'exit 130' INT
   KQ_XVFB_PID= KQ_SESSION_PID= KQ_CTEST_PID=
   unset KQ_DISPLAY
