@@ -12,10 +12,20 @@ export WINEDEBUG=-all
 # No debugger on a crash: a crashed program ends at once and its test fails, rather than
 # waiting on winedbg (which can hang under emulation).
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe,winedbg.exe=d"
+# With LANG=C or C.UTF-8 Wine's ANSI code page is 1252, the laptop's; the tests' CTest
+# environment sets the same (tests/CMakeLists.txt), so ctest run by hand agrees.
 export LC_ALL=C.UTF-8 LANG=C.UTF-8
 unset WINEARCH
+# One time scale for every wait, the shell's here and the test driver's deadlines (it reads
+# KQ_TIME_SCALE from the environment, which Wine passes through): the XP stage sets about 3.
+export KQ_TIME_SCALE=${KQ_TIME_SCALE:-1}
 
 kq_now() { date +%s%3N; }
+# kq_scaled SECONDS: SECONDS times KQ_TIME_SCALE, in whole seconds (at least 1).
+kq_scaled() { awk -v s="$1" -v k="$KQ_TIME_SCALE" 'BEGIN { v = int(s * k + 0.5); print (v < 1 ? 1 : v) }'; }
+# kq_wait SECONDS COMMAND...: COMMAND under a scaled time limit. --foreground keeps it in the
+# caller's process group, so a signal to the whole stage (its own time-out) reaches it too.
+kq_wait() { local s; s=$(kq_scaled "$1"); shift; timeout --foreground -k 10 "$s" "$@"; }
 kq_stage() {  # kq_stage NAME START: prints how long a stage took
   local ms=$(( $(kq_now) - $2 ))
   printf '== %-34s %4d.%d s\n' "$1" $((ms / 1000)) $((ms % 1000 / 100))
@@ -31,15 +41,48 @@ kq_build() {
   ninja -C "$dir" || return 1
 }
 
-# Creates the private prefix once: booted, Managed=N, user folders made real.
+# Creates the private prefix once: booted, Managed=N, user folders made real. A prefix whose
+# boot failed or timed out is not marked ready, so the next run makes it again.
 kq_prefix() {
   if [ -f "$WINEPREFIX/.kq-ready" ]; then return 0; fi
-  rm -rf "$WINEPREFIX"
+  kq_prefix_remove
   mkdir -p "$WINEPREFIX"
-  "$WINE" wineboot -i </dev/null >/dev/null 2>&1
-  "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1
-  "$WINESERVER" -w
+  kq_wait 300 "$WINE" wineboot -i </dev/null >/dev/null 2>&1 || { echo "wineboot failed or timed out" >&2; return 1; }
+  kq_wait 60 "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1 || return 1
+  kq_wait 120 "$WINESERVER" -w || { "$WINESERVER" -k 2>/dev/null; return 1; }
   kq_prefix_finish
+}
+
+# Takes $WINEPREFIX away. A test that was killed may have left a folder immutable
+# (chattr +i, see kq_prefix_unlock), which rm -rf cannot delete.
+kq_prefix_remove() {
+  kq_prefix_unlock
+  rm -rf "$WINEPREFIX"
+}
+
+# Makes every file and folder of the prefix's drive C mutable again: the read-only folder
+# test sets the immutable attribute on a folder there and clears it when it ends, which a
+# killed test never does. find follows no symbolic link, so nothing outside is touched.
+kq_prefix_unlock() {
+  [ -d "$WINEPREFIX/drive_c" ] || return 0
+  find "$WINEPREFIX/drive_c" -xdev \( -type d -o -type f \) -exec chattr -i {} + 2>/dev/null
+  return 0
+}
+
+# What a killed test may have left in the prefix that would change the next test: the
+# immutable folder above, and the page handler that the document tests register for .html
+# (class KQPrueba.Pagina, the default of HKCR\.html). Wine's own prefix has no .html class,
+# so a .html key naming the test's class goes altogether. Needs the running session.
+kq_prefix_forget_test_leftovers() {
+  local class=KQPrueba.Pagina
+  kq_prefix_unlock
+  if kq_wait 60 "$WINE" reg query 'HKCR\.html' /ve </dev/null 2>/dev/null | grep -q "$class"; then
+    kq_wait 60 "$WINE" reg delete 'HKCR\.html' /f </dev/null >/dev/null 2>&1
+  fi
+  if kq_wait 60 "$WINE" reg query "HKCR\\$class" </dev/null >/dev/null 2>&1; then
+    kq_wait 60 "$WINE" reg delete "HKCR\\$class" /f </dev/null >/dev/null 2>&1
+  fi
+  return 0
 }
 
 # Last step of making a prefix: the user folders (Desktop, Documents, ...) that Wine links
@@ -56,18 +99,24 @@ kq_prefix_finish() {
   touch "$WINEPREFIX/.kq-ready"
 }
 
-# Starts a private Xvfb on a free display unless one is given in KQ_DISPLAY.
+# Starts a private Xvfb unless KQ_DISPLAY names a display. The server itself picks a free
+# display number and reports it (-displayfd), so two runs on one machine never share one.
 kq_xvfb_start() {
   if [ -n "${KQ_DISPLAY:-}" ]; then export DISPLAY=$KQ_DISPLAY; return 0; fi
-  local n=${KQ_DISPLAY_BASE:-91}
-  while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp </dev/null >/dev/null 2>&1 &
+  local report n i
+  report=$(mktemp "${TMPDIR:-/tmp}/kq-xvfb.XXXXXX") || return 1
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp </dev/null >/dev/null 2>&1 3>"$report" &
   KQ_XVFB_PID=$!
+  for i in $(seq $(( $(kq_scaled 10) * 20 ))); do
+    n=$(head -n 1 "$report")
+    # One write of "N\n" once the server accepts connections.
+    [[ "$n" =~ ^[0-9]+$ ]] && break
+    kill -0 "$KQ_XVFB_PID" 2>/dev/null || break
+    sleep 0.05
+  done
+  rm -f "$report"
+  if ! [[ "$n" =~ ^[0-9]+$ ]]; then echo "Xvfb did not start" >&2; kq_xvfb_stop; return 1; fi
   export DISPLAY=":$n"
-  local i
-  for i in $(seq 100); do [ -e "/tmp/.X11-unix/X$n" ] && return 0; sleep 0.05; done
-  echo "Xvfb did not start on :$n" >&2
-  return 1
 }
 
 kq_xvfb_stop() {
@@ -79,7 +128,8 @@ kq_xvfb_stop() {
 # started away from any pipe so Wine's background processes hold no pipe open.
 # kq_session_start KEEPALIVE [SECONDS]: waits up to SECONDS (default 20) for it to run.
 kq_session_start() {
-  local keepalive=$1 seconds=${2:-20} ready="$WINEPREFIX/.kq-session"
+  local keepalive=$1 seconds ready="$WINEPREFIX/.kq-session"
+  seconds=$(kq_scaled "${2:-20}")
   rm -f "$ready"
   setsid "$WINE" "$keepalive" "$(echo "Z:$ready" | tr / '\\')" </dev/null >/dev/null 2>&1 &
   KQ_SESSION_PID=$!
@@ -122,22 +172,92 @@ kq_prefix_kill_leftovers() {
   done
 }
 
-# Adds up the counts of CTest's JUnit files: prints "PASSED FAILED".
-kq_junit_counts() {
+# kq_ctest NAME RESULTS LIMIT PER_TEST [CTEST OPTIONS...]: one CTest run in the current folder,
+# its console output shown as it comes and kept in RESULTS.log, its results in RESULTS.xml
+# (JUnit). A test that hangs is stopped after PER_TEST seconds and tried once more; two
+# hangs in a row mean the Wine session no longer answers, and the run stops there with a line
+# saying so. The whole run stops after LIMIT seconds. Returns CTest's status (non-zero also
+# when no test is selected). CTest runs in a process group of its own (timeout's), which
+# kq_ctest_stop ends with every test in it.
+kq_ctest() {
+  local name=$1 results=$2 limit=$3 per_test=$4 line hung=0 last= current why status
+  shift 4
+  rm -f "$results.xml" "$results.log"
+  : >"$results.log"
+  timeout -k 30 "$limit" ctest --output-on-failure --no-tests=error --timeout "$per_test" \
+    --repeat after-timeout:2 --output-junit "$results.xml" "$@" </dev/null >"$results.log" 2>&1 &
+  KQ_CTEST_PID=$!
+  while IFS= read -r line; do
+    printf '%s\n' "$line"
+    case $line in
+      *'***Timeout'*)
+        hung=$((hung + 1))
+        current=$(kq_ctest_name "$line")
+        if [ "$hung" -ge 2 ]; then
+          [ "$current" = "$last" ] && why="$current hung on both tries" || why="$last, then $current hung"
+          echo "$name: stopped after two hangs in a row ($why): the Wine session no longer answers"
+          kq_ctest_stop
+        fi
+        last=$current ;;
+      *'Test #'*' Passed '* | *'Test #'*'***'*) hung=0 ;;
+    esac
+  done < <(tail -n +1 -f --pid="$KQ_CTEST_PID" "$results.log")
+  wait "$KQ_CTEST_PID" 2>/dev/null
+  status=$?
+  KQ_CTEST_PID=
+  [ "$status" = 124 ] && echo "$name: stopped: the tests ran past their limit of $limit s"
+  return "$status"
+}
+kq_ctest_name() { sed -E 's/.*Test +#[0-9]+: ([^ ]+) .*/\1/' <<<"$1"; }
+kq_ctest_stop() {
+  if [ -n "${KQ_CTEST_PID:-}" ]; then kill -TERM "$KQ_CTEST_PID" 2>/dev/null; fi
+}
+
+# Adds up CTest's results of the runs RESULTS... (see kq_ctest): prints "PASSED FAILED HUNG",
+# HUNG being the names of the tests that hung and were tried again, comma-separated, or "-".
+# A test that did not run counts as failed (a failed fixture leaves its dependants "not
+# run"), unless CTest skipped it on purpose (SKIP_RETURN_CODE or SKIP_REGULAR_EXPRESSION) or
+# it is disabled. A run stopped before CTest wrote its JUnit file is counted from its log.
+kq_ctest_counts() {
   python3 - "$@" <<'EOF'
-import sys, xml.etree.ElementTree as ET
+import re, sys, xml.etree.ElementTree as ET
 passed = failed = 0
-for name in sys.argv[1:]:
+hung = []
+result = re.compile(r"Test +#\d+: (\S+) \.*\s*(?:\*\*\*)?(.*?)\s+[0-9.]+ sec$")
+for base in sys.argv[1:]:
+    last = {}
     try:
-        suite = ET.parse(name).getroot()
+        with open(base + ".log", errors="replace") as log:
+            for line in log:
+                m = result.search(line.rstrip())
+                if m:
+                    last[m.group(1)] = m.group(2)
+                    if m.group(2).startswith("Timeout") and m.group(1) not in hung:
+                        hung.append(m.group(1))
+    except OSError:
+        pass
+    try:
+        suite = ET.parse(base + ".xml").getroot()
     except (OSError, ET.ParseError):
+        for status in last.values():
+            if status == "Passed":
+                passed += 1
+            elif not status.startswith(("Not Run (Disabled)", "Skipped")):
+                failed += 1
         continue
     for case in suite.iter("testcase"):
         status = case.get("status", "run")
-        if case.find("failure") is not None or case.find("error") is not None or status == "fail":
+        skipped = case.find("skipped")
+        if status == "disabled":
+            continue
+        if status == "notrun":
+            if skipped is not None and skipped.get("message", "").startswith("SKIP_"):
+                continue
             failed += 1
-        elif case.find("skipped") is None and status not in ("notrun", "disabled"):
+        elif case.find("failure") is not None or case.find("error") is not None or status == "fail":
+            failed += 1
+        else:
             passed += 1
-print(passed, failed)
+print(passed, failed, ",".join(hung) or "-")
 EOF
 }

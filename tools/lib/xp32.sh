@@ -6,8 +6,10 @@
 # 32-bit ELF program to qemu-i386-static, and a small preloaded library (tools/shim) fixes
 # qemu's handling of MAP_FIXED_NOREPLACE, which Wine needs. Source after tools/lib/env.sh.
 #
-# It runs every end-to-end test (and the kit's unpacking, which they use).
-# Knobs: KQ_XP32=0 skips the stage; KQ_XP32_CTEST_ARGS (default: KQ_CTEST_ARGS) selects tests.
+# It runs every end-to-end test (and the kit's unpacking, which they use), with every wait
+# three times as long as in the 64-bit run (KQ_TIME_SCALE): the emulated session is slower.
+# Knobs: KQ_XP32=0 skips the stage; KQ_XP32_CTEST_ARGS (default: KQ_CTEST_ARGS) selects tests;
+# KQ_XP32_TIME_SCALE (default 3) the time scale.
 
 KQ_XP32_WINE=/usr/lib/wine/wine
 KQ_XP32_BINFMT_NAME=kq-qemu-i386
@@ -28,19 +30,20 @@ kq_xp32_can_run() {
   return 0
 }
 
-# 32-bit Wine and qemu's user-mode emulator, with the i386 architecture they need. Only this
-# stage uses them, so they are not in tools/setup's list.
+# 32-bit Wine and qemu's user-mode emulator, with the i386 architecture they need, and gcc
+# for the shim (its 32-bit code generation alone: no 32-bit headers or libraries, so no
+# multilib). Only this stage uses them, so they are not in tools/setup's list.
 kq_xp32_packages() {
   local missing=() p
-  for p in wine32:i386 qemu-user-static; do
+  for p in wine32:i386 qemu-user-static gcc; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "xp32: installing ${missing[*]}"
   dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386 || return 1
   export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq || return 1
-  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null || return 1
+  timeout --foreground 600 apt-get update -qq || return 1
+  timeout --foreground 900 apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null || return 1
 }
 
 # Builds the preloaded mmap fix into the build root. No 32-bit C headers are needed: the
@@ -93,20 +96,24 @@ kq_xp32_env() {
 }
 
 # Creates the 32-bit prefix once (reused by later runs): booted, reporting Windows XP,
-# Managed=N, user folders made real.
+# Managed=N, user folders made real. Every step has a time limit, and a prefix whose boot
+# failed or timed out is not marked ready, so the next run makes it again.
 kq_xp32_prefix() {
   if [ -f "$WINEPREFIX/.kq-ready" ]; then return 0; fi
-  rm -rf "$WINEPREFIX"
+  kq_prefix_remove
   mkdir -p "$WINEPREFIX"
   # No debugger while the prefix is made: the crash dialog setting below does not exist yet,
   # and a winedbg started during the first boot was seen to hang it.
-  WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winedbg.exe=d" timeout 600 "$WINE" wineboot -i </dev/null >/dev/null 2>&1
-  "$WINE" winecfg -v winxp </dev/null >/dev/null 2>&1
-  "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1
+  WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winedbg.exe=d" kq_wait 200 "$WINE" wineboot -i </dev/null >/dev/null 2>&1 ||
+    { echo "xp32: wineboot failed or timed out" >&2; "$WINESERVER" -k 2>/dev/null; return 1; }
+  kq_wait 60 "$WINE" winecfg -v winxp </dev/null >/dev/null 2>&1 || { echo "xp32: winecfg failed" >&2; return 1; }
+  kq_wait 60 "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1 ||
+    { echo "xp32: reg add failed" >&2; return 1; }
   # Under qemu a Wine service can crash at session start; its backtrace is enough, a crash
   # dialog would cover the windows that the tests read from the screen.
-  "$WINE" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f </dev/null >/dev/null 2>&1
-  "$WINESERVER" -w
+  kq_wait 60 "$WINE" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f </dev/null >/dev/null 2>&1 ||
+    { echo "xp32: reg add failed" >&2; return 1; }
+  kq_wait 60 "$WINESERVER" -w || { "$WINESERVER" -k 2>/dev/null; echo "xp32: the prefix's Wine server did not end" >&2; return 1; }
   grep -qx '"CurrentVersion"="5.1"' "$WINEPREFIX/system.reg" ||
     { echo "xp32: the prefix does not report Windows XP" >&2; return 1; }
   kq_prefix_finish
@@ -123,67 +130,99 @@ kq_xp32_build() {
   ninja -C "$dir" kq_e2e keepalive || return 1
 }
 
-# The whole stage, in a subshell so that its environment and clean-up stay its own. Expects
-# build/xp/KQLumenta.exe to be built. Writes the CTest results to $1 (JUnit XML).
+# One XP stage at a time on this machine: the binfmt entry is machine-wide, and two emulated
+# test runs on two cores would push the tests past their deadlines. kq_xp32_lock waits for
+# the machine's lock (on CI, where the machine is the run's own, a lock held long means
+# something is stuck) and holds it on descriptor 9 until kq_xp32_unlock. The stage's Wine
+# programs must not inherit it: a Wine process left over would hold the lock after the run.
+kq_xp32_lock() {
+  local wait=3600
+  [ -n "${CI:-}" ] && wait=120
+  exec 9>>"$KQ_XP32_LOCK"
+  if ! flock -n 9; then
+    echo "xp32: waiting up to $wait s for the XP stage of another run ($(cat "$KQ_XP32_LOCK" 2>/dev/null)) to finish"
+    flock -w "$wait" 9 || { echo "xp32: the XP stage of another run did not finish"; exec 9>&-; return 1; }
+  fi
+  echo "pid $$, $BUILD" >"$KQ_XP32_LOCK"
+}
+kq_xp32_unlock() { exec 9>&-; }
+
+# The whole stage, with the lock held, as a process of its own under a time limit of $2
+# seconds (default 1800): its environment and clean-up stay its own, and on its time-out `timeout` sends TERM
+# to it and to everything it started, which it traps to clean up (binfmt entry, display,
+# session) before it ends. Expects build/xp/KQLumenta.exe to be built. Writes the CTest
+# results to RESULTS.xml and RESULTS.log (see kq_ctest).
 kq_xp32_stage() {
-  local junit=$1
-  (
-    set -uo pipefail
-    # One XP stage at a time on this machine: the binfmt entry is machine-wide, and two
-    # emulated test runs on two cores would push the tests past their deadlines.
-    # The lock is held on descriptor 9, which the programs started here must not inherit: a
-    # Wine process left over would hold the lock after this run.
-    exec 9>>"$KQ_XP32_LOCK"
-    if ! flock -n 9; then
-      echo "xp32: waiting for the XP stage of another run ($(cat "$KQ_XP32_LOCK" 2>/dev/null)) to finish"
-      flock -w 3600 9 || { echo "xp32: the XP stage of another run did not finish"; exit 1; }
-    fi
-    echo "pid $BASHPID, $BUILD" >"$KQ_XP32_LOCK"
-    local t
-    t=$(kq_now)
-    kq_xp32_packages || { echo "xp32: cannot install wine32:i386 and qemu-user-static"; exit 1; }
-    kq_xp32_shim || { echo "xp32: cannot build the mmap shim"; exit 1; }
-    kq_stage "xp: packages and shim" "$t"
+  local results=$1 limit=${2:-1800} status
+  timeout -k 120 "$limit" bash -c 'source "$1/env.sh" && source "$1/xp32.sh" && kq_xp32_stage_run "$2"' \
+    kq-xp32 "$ROOT/tools/lib" "$results" </dev/null &
+  KQ_XP32_STAGE_PID=$!
+  wait "$KQ_XP32_STAGE_PID"
+  status=$?
+  KQ_XP32_STAGE_PID=
+  [ "$status" = 124 ] && echo "xp32: stopped: the XP stage ran past its limit of $limit s"
+  return "$status"
+}
+# Ends a running XP stage, which cleans up after itself.
+kq_xp32_stage_stop() {
+  local pid=${KQ_XP32_STAGE_PID:-}
+  [ -n "$pid" ] || return 0
+  kill -TERM "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  KQ_XP32_STAGE_PID=
+}
 
-    t=$(kq_now)
-    kq_xp32_build >"$BUILD/build-xp-tests.log" 2>&1 || { cat "$BUILD/build-xp-tests.log"; echo "xp32: build failed"; exit 1; }
-    kq_stage "xp: build (32-bit tests)" "$t"
+kq_xp32_stage_run() {
+  local results=$1 t
+  set -uo pipefail
+  export KQ_TIME_SCALE=${KQ_XP32_TIME_SCALE:-3}
+  t=$(kq_now)
+  kq_xp32_packages || { echo "xp32: cannot install wine32:i386, qemu-user-static and gcc"; exit 1; }
+  kq_xp32_shim || { echo "xp32: cannot build the mmap shim"; exit 1; }
+  kq_stage "xp: packages and shim" "$t"
 
-    xp32_cleanup() { kq_session_stop 9>&-; kq_xvfb_stop; kq_xp32_binfmt_remove; }
-    trap xp32_cleanup EXIT
-    trap 'exit 130' INT TERM
-    KQ_XVFB_PID= KQ_SESSION_PID=
-    unset KQ_DISPLAY
-    kq_xp32_binfmt_add || { echo "xp32: cannot register the i386 binfmt entry"; exit 1; }
-    kq_xp32_env
-    t=$(kq_now)
-    kq_xvfb_start 9>&- || exit 1
-    kq_xp32_prefix 9>&- || { echo "xp32: cannot create the 32-bit Wine prefix"; exit 1; }
-    # Emulated 32-bit Wine needs 8-30 s to bring up its services and the desktop. Now and then
-    # a service crashes there and the session never comes up; it is started again.
-    local attempt
-    for attempt in 1 2 3; do
-      kq_session_start "$BUILD/xp-tests/tests/keepalive.exe" 60 9>&- && break
-      kq_session_stop 9>&-
-      [ "$attempt" = 3 ] && exit 1
-      echo "xp32: starting the session again"
-    done
-    local version
-    # Through a file: a pipe may be held open by Wine processes that outlive cmd.
-    timeout 60 "$WINE" cmd /c ver </dev/null >"$BUILD/xp32-ver.txt" 2>/dev/null 9>&-
-    version=$(tr -d '\r' <"$BUILD/xp32-ver.txt" | grep -m1 .)
-    echo "xp32: the 32-bit prefix reports $version (Windows XP)"
-    [[ "$version" == *" 5.1."* ]] || { echo "xp32: the 32-bit prefix does not report Windows XP (5.1)"; exit 1; }
-    kq_stage "xp: prefix, display and session" "$t"
+  t=$(kq_now)
+  kq_xp32_build >"$BUILD/build-xp-tests.log" 2>&1 || { cat "$BUILD/build-xp-tests.log"; echo "xp32: build failed"; exit 1; }
+  kq_stage "xp: build (32-bit tests)" "$t"
 
-    t=$(kq_now)
-    local args=${KQ_XP32_CTEST_ARGS-${KQ_CTEST_ARGS:-}}
-    # shellcheck disable=SC2086
-    # A test takes seconds; one that hangs under emulation is stopped after two minutes and
-    # tried once more, so that a stuck emulator costs minutes, not the whole run.
-    (cd "$BUILD/xp-tests" && ctest --output-on-failure --timeout 120 --repeat after-timeout:2 --output-junit "$junit" $args 9>&-)
-    local status=$?
-    kq_stage "xp: tests (32-bit, Windows XP)" "$t"
-    exit $status
-  )
+  xp32_cleanup() { kq_ctest_stop; kq_session_stop 9>&-; kq_prefix_unlock; kq_xvfb_stop; kq_xp32_binfmt_remove; }
+  trap xp32_cleanup EXIT
+  # timeout sends TERM to the stage and again to its process group: the second one must not
+  # cut the clean-up short, nor be ignored by the programs that the clean-up starts.
+  trap 'trap : TERM; echo "xp32: stopped by a signal, cleaning up"; exit 143' TERM
+  trap 'exit 130' INT
+  KQ_XVFB_PID= KQ_SESSION_PID= KQ_CTEST_PID=
+  unset KQ_DISPLAY
+  kq_xp32_binfmt_add || { echo "xp32: cannot register the i386 binfmt entry"; exit 1; }
+  kq_xp32_env
+  t=$(kq_now)
+  kq_xvfb_start 9>&- || exit 1
+  kq_xp32_prefix 9>&- || { echo "xp32: cannot create the 32-bit Wine prefix"; exit 1; }
+  # Emulated 32-bit Wine needs 8-30 s to bring up its services and the desktop. Now and then
+  # a service crashes there and the session never comes up; it is started again.
+  local attempt
+  for attempt in 1 2 3; do
+    kq_session_start "$BUILD/xp-tests/tests/keepalive.exe" 20 9>&- && break
+    kq_session_stop 9>&-
+    [ "$attempt" = 3 ] && exit 1
+    echo "xp32: starting the session again"
+  done
+  local version
+  # Through a file: a pipe may be held open by Wine processes that outlive cmd.
+  kq_wait 20 "$WINE" cmd /c ver </dev/null >"$BUILD/xp32-ver.txt" 2>/dev/null 9>&-
+  version=$(tr -d '\r' <"$BUILD/xp32-ver.txt" | grep -m1 .)
+  echo "xp32: the 32-bit prefix reports $version (Windows XP)"
+  [[ "$version" == *" 5.1."* ]] || { echo "xp32: the 32-bit prefix does not report Windows XP (5.1)"; exit 1; }
+  kq_prefix_forget_test_leftovers 9>&-
+  kq_stage "xp: prefix, display and session" "$t"
+
+  t=$(kq_now)
+  local args=${KQ_XP32_CTEST_ARGS-${KQ_CTEST_ARGS:-}} status
+  # A test takes seconds; one that hangs under emulation is stopped after two minutes and
+  # tried once more (see kq_ctest), so that a stuck emulator costs minutes, not the whole run.
+  # shellcheck disable=SC2086
+  cd "$BUILD/xp-tests" && kq_ctest xp32 "$results" "${KQ_XP32_CTEST_LIMIT:-1200}" "$(kq_scaled 40)" $args 9>&-
+  status=$?
+  kq_stage "xp: tests (32-bit, Windows XP)" "$t"
+  exit $status
 }

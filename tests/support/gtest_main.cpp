@@ -1,10 +1,13 @@
-// main() of the end-to-end tests in the 32-bit build that the XP stage runs. The same as
-// GoogleTest's own, except that a failed assertion is printed to the console only.
-// GoogleTest also hands every failure to OutputDebugStringA, which raises an exception for a
-// debugger to catch; 32-bit Wine under qemu's user-mode emulation does not survive that
-// exception in a program with a vectored exception handler (winpthreads installs one), so
-// the first failed assertion would crash the test program and leave the launcher it drives
-// running. Printing the failure ourselves keeps a failing test an ordinary failure there.
+// main() of every GoogleTest program here (the unit tests, the end-to-end tests in both runs).
+// The same as GoogleTest's own, with two differences.
+// A program that ran no test fails: CTest runs each test as the program with a filter naming
+// it, and a filter that matches nothing (a test renamed or gone) would otherwise pass.
+// A failed assertion is printed to the console only. GoogleTest also hands every failure to
+// OutputDebugStringA, which raises an exception for a debugger to catch; 32-bit Wine under
+// qemu's user-mode emulation (the XP stage) does not survive that exception in a program with
+// a vectored exception handler (winpthreads installs one), so the first failed assertion
+// would crash the test program and leave the launcher it drives running. Printing the failure
+// ourselves keeps a failing test an ordinary failure there.
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <memory>
@@ -56,5 +59,10 @@ int main(int argc, char **argv)
     testing::InitGoogleTest(&argc, argv);
     testing::TestEventListeners &listeners = testing::UnitTest::GetInstance()->listeners();
     listeners.Append(new ConsoleOnlyPrinter(listeners.Release(listeners.default_result_printer())));
-    return RUN_ALL_TESTS();
+    int status = RUN_ALL_TESTS();
+    if (testing::UnitTest::GetInstance()->test_to_run_count() == 0) {
+        std::printf("No test ran: the filter \"%s\" selects none.\n", testing::GTEST_FLAG(filter).c_str());
+        return 1;
+    }
+    return status;
 }
