@@ -1,14 +1,18 @@
-// Measures the launcher against the minimal Win32 program (bench/minimal.cpp) under Wine:
-//   start-up   from CreateProcessW to the main window shown, painted and idle, the two
-//              programs alternating, each run in its own order;
+// Measures the launcher against the reference program with the same window (bench/reference.cpp)
+// and the minimal Win32 program (bench/minimal.cpp) under Wine:
+//   children   the class, style, identifier, text and place of every child window of the
+//              launcher and the reference, compared (a check that the reference is the same);
+//   start-up   from CreateProcessW to the main window shown, painted and idle, the three
+//              programs taking turns, each run in its own order;
 //   memory     peak working set and private bytes (commit) right after start-up;
 //   idle cost  CPU time (GetProcessTimes) over a fixed time with the mouse resting on a
 //              program button and with the mouse moving across the column buttons;
 //   rewrites   how often PathField (and, as a check that the count works, ClockField) is
 //              given a text during the same two phases, counted by a hook in the launcher.
-// Usage: kq_bench LAUNCHER.EXE MINIMAL.EXE HOOK.DLL [RUNS [SECONDS [WINESERVER_PID [XSERVER_PID]]]]
+// Usage: kq_bench LAUNCHER.EXE REFERENCE.EXE MINIMAL.EXE HOOK.DLL [RUNS [SECONDS [WINESERVER_PID [XSERVER_PID]]]]
 // Each program runs in the folder of its executable; the launcher's folder should hold its
-// menu.ini already (a warm-up start writes it otherwise). Prints one line per figure.
+// menu.ini already (a warm-up start writes it otherwise). Prints the figure of every run, one
+// line per figure and program; bench/report.py makes the medians, spreads and ratios.
 #include <windows.h>
 #include <psapi.h>
 #include <stdio.h>
@@ -45,14 +49,6 @@ double ProcessCpuMs(HANDLE process)
     ULONGLONG k = (ULONGLONG)kernel.dwHighDateTime << 32 | kernel.dwLowDateTime;
     ULONGLONG u = (ULONGLONG)user.dwHighDateTime << 32 | user.dwLowDateTime;
     return (k + u) / 10000.0;
-}
-
-double Median(std::vector<double> values)
-{
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 // Keeps this thread's messages flowing while time passes (the hook needs none, but a
@@ -179,8 +175,8 @@ HWND StatusField(HWND window, int x)
     return NULL;
 }
 
-// Where the mouse rests: on the first program button of the launcher, in the middle of the
-// minimal program's window.
+// Where the mouse rests: on the first program button of the launcher (and of the reference),
+// in the middle of the minimal program's window.
 void MoveToRest(HWND window)
 {
     std::vector<HWND> buttons = ColumnButtons(window);
@@ -214,7 +210,7 @@ double UnixCpuMs(int pid)
 
 enum class Mouse { Resting, Moving };
 
-// Runs the mouse phase for milliseconds over the launcher's window (or the minimal one):
+// Runs the mouse phase for milliseconds over the launcher's window (or another program's):
 // resting on the first program button (the window's centre), or moving to the next column
 // button every 100 ms.
 void MousePhase(HWND window, Mouse mouse, double milliseconds)
@@ -242,6 +238,36 @@ void MousePhase(HWND window, Mouse mouse, double milliseconds)
     }
 }
 
+// One line per child window of window, in child order: class, style, identifier, rectangle in
+// client coordinates and text. The clock line and the program's folder differ between the
+// programs by nature and are left out of the text.
+std::vector<std::string> DescribeChildren(HWND window)
+{
+    std::vector<std::string> lines;
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t name[64] = {}, text[300] = {};
+        GetClassNameW(child, name, 64);
+        GetWindowTextW(child, text, 300);
+        RECT rect;
+        GetWindowRect(child, &rect);
+        MapWindowPoints(NULL, window, (POINT *)&rect, 2);
+        bool statusLine = rect.top == 394;
+        char line[800];
+        snprintf(line, sizeof line, "%ls style=%08lx id=%d rect=%ld,%ld,%ld,%ld text=\"%ls\"", name,
+                 (unsigned long)GetWindowLongW(child, GWL_STYLE), GetDlgCtrlID(child), rect.left, rect.top,
+                 rect.right - rect.left, rect.bottom - rect.top, statusLine ? L"(status line)" : text);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+void PrintValues(const char *figure, const char *name, const std::vector<double> &values)
+{
+    printf("%s %s", figure, name);
+    for (double v : values) printf(" %.1f", v);
+    printf("\n");
+}
+
 struct Figures {
     std::vector<double> startupMs, peakWorkingSet, privateBytes;
     // Where the start-up time went: CPU of the program, the Wine server, the X server and
@@ -253,17 +279,18 @@ struct Figures {
 
 int wmain(int argc, wchar_t **argv)
 {
-    if (argc < 4) {
-        fprintf(stderr, "usage: kq_bench LAUNCHER.EXE MINIMAL.EXE HOOK.DLL [RUNS [SECONDS [WINESERVER_PID [XSERVER_PID]]]]\n");
+    if (argc < 5) {
+        fprintf(stderr, "usage: kq_bench LAUNCHER.EXE REFERENCE.EXE MINIMAL.EXE HOOK.DLL [RUNS [SECONDS [WINESERVER_PID [XSERVER_PID]]]]\n");
         return 2;
     }
     const Target launcher = {"launcher", argv[1], L"KQLumentaMenu"};
-    const Target minimal = {"minimal", argv[2], L"KQMinimal"};
-    const std::wstring hookDll = argv[3];
-    const int runs = argc > 4 ? _wtoi(argv[4]) : 15;
-    const double idleMs = (argc > 5 ? _wtoi(argv[5]) : 20) * 1000.0;
-    const int serverPid = argc > 6 ? _wtoi(argv[6]) : 0;
-    const int displayPid = argc > 7 ? _wtoi(argv[7]) : 0;
+    const Target reference = {"reference", argv[2], L"KQLumentaMenu"};
+    const Target minimal = {"minimal", argv[3], L"KQMinimal"};
+    const std::wstring hookDll = argv[4];
+    const int runs = argc > 5 ? _wtoi(argv[5]) : 21;
+    const double idleMs = (argc > 6 ? _wtoi(argv[6]) : 20) * 1000.0;
+    const int serverPid = argc > 7 ? _wtoi(argv[7]) : 0;
+    const int displayPid = argc > 8 ? _wtoi(argv[8]) : 0;
 
     // A hidden window of this driver keeps the Wine desktop process up between the starts,
     // as the shell is always up on the laptop; otherwise every start would also pay for
@@ -272,23 +299,39 @@ int wmain(int argc, wchar_t **argv)
     DWORD desktopPid = 0;
     GetWindowThreadProcessId(GetDesktopWindow(), &desktopPid);
     HANDLE desktop = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, desktopPid);
-    const Target *targets[2] = {&launcher, &minimal};
-    Figures figures[2];
+    const int count = 3;
+    const Target *targets[count] = {&launcher, &reference, &minimal};
+    Figures figures[count];
 
-    // One start of each first, unmeasured: files into the cache, menu.ini written.
-    for (const Target *target : targets) {
+    // One start of each first, unmeasured: files into the cache, menu.ini written. The
+    // launcher's and the reference's children are compared on that start.
+    std::vector<std::string> children[count];
+    for (int which = 0; which < count; which++) {
         Instance warmUp;
         double ignored;
-        if (!warmUp.Start(*target, &ignored)) {
-            fprintf(stderr, "cannot start %s\n", target->name);
+        if (!warmUp.Start(*targets[which], &ignored)) {
+            fprintf(stderr, "cannot start %s\n", targets[which]->name);
             return 1;
         }
+        children[which] = DescribeChildren(warmUp.Window());
     }
+    int differences = 0;
+    for (size_t i = 0; i < std::max(children[0].size(), children[1].size()); i++) {
+        std::string a = i < children[0].size() ? children[0][i] : "(none)";
+        std::string b = i < children[1].size() ? children[1][i] : "(none)";
+        if (a != b) {
+            differences++;
+            printf("child_differs %zu launcher: %s\nchild_differs %zu reference: %s\n", i, a.c_str(), i, b.c_str());
+        }
+    }
+    printf("children launcher %zu reference %zu minimal %zu differences %d\n", children[0].size(),
+           children[1].size(), children[2].size(), differences);
+    fflush(stdout);
 
-    // Start-up and memory, alternating; every other run starts with the minimal program.
+    // Start-up and memory; the programs take turns, every run starting with the next one.
     for (int run = 0; run < runs; run++) {
-        for (int k = 0; k < 2; k++) {
-            int which = (run + k) % 2;
+        for (int k = 0; k < count; k++) {
+            int which = (run + k) % count;
             Instance instance;
             double ms, serverBefore = UnixCpuMs(serverPid), displayBefore = UnixCpuMs(displayPid),
                        desktopBefore = ProcessCpuMs(desktop);
@@ -307,59 +350,36 @@ int wmain(int argc, wchar_t **argv)
             figures[which].privateBytes.push_back((double)memory.PagefileUsage);
         }
     }
-    for (int which = 0; which < 2; which++) {
-        printf("startup_ms %s", targets[which]->name);
-        for (double v : figures[which].startupMs) printf(" %.1f", v);
-        printf("\npeak_working_set %s", targets[which]->name);
-        for (double v : figures[which].peakWorkingSet) printf(" %.0f", v);
-        printf("\nprivate_bytes %s", targets[which]->name);
-        for (double v : figures[which].privateBytes) printf(" %.0f", v);
-        printf("\n");
-    }
-    std::vector<double> startupRatios, workingSetRatios;
-    for (int run = 0; run < runs; run++) {
-        startupRatios.push_back(figures[0].startupMs[run] / figures[1].startupMs[run]);
-        workingSetRatios.push_back(figures[0].peakWorkingSet[run] / figures[1].peakWorkingSet[run]);
-    }
-    printf("median startup_ms launcher %.1f minimal %.1f ratio_of_medians %.3f median_of_ratios %.3f\n",
-           Median(figures[0].startupMs), Median(figures[1].startupMs),
-           Median(figures[0].startupMs) / Median(figures[1].startupMs), Median(startupRatios));
-    printf("median peak_working_set launcher %.0f minimal %.0f difference %.0f median_of_ratios %.3f\n",
-           Median(figures[0].peakWorkingSet), Median(figures[1].peakWorkingSet),
-           Median(figures[0].peakWorkingSet) - Median(figures[1].peakWorkingSet), Median(workingSetRatios));
-    printf("median private_bytes launcher %.0f minimal %.0f difference %.0f\n", Median(figures[0].privateBytes),
-           Median(figures[1].privateBytes), Median(figures[0].privateBytes) - Median(figures[1].privateBytes));
     // CPU time of the program itself and of the Wine server until the window was ready: what
     // is left of the start-up time is waiting (the X server, the desktop process, the load).
-    printf("median startup_cpu_ms launcher %.0f minimal %.0f; wineserver meanwhile launcher %.0f minimal %.0f\n",
-           Median(figures[0].startupCpuMs), Median(figures[1].startupCpuMs), Median(figures[0].startupServerMs),
-           Median(figures[1].startupServerMs));
-    printf("median startup_cpu_ms of the X server launcher %.0f minimal %.0f; of the Wine desktop launcher %.0f minimal %.0f\n",
-           Median(figures[0].startupDisplayMs), Median(figures[1].startupDisplayMs),
-           Median(figures[0].startupDesktopMs), Median(figures[1].startupDesktopMs));
+    for (int which = 0; which < count; which++) {
+        const char *name = targets[which]->name;
+        PrintValues("startup_ms", name, figures[which].startupMs);
+        PrintValues("peak_working_set", name, figures[which].peakWorkingSet);
+        PrintValues("private_bytes", name, figures[which].privateBytes);
+        PrintValues("startup_cpu_ms", name, figures[which].startupCpuMs);
+        PrintValues("startup_server_ms", name, figures[which].startupServerMs);
+        PrintValues("startup_display_ms", name, figures[which].startupDisplayMs);
+        PrintValues("startup_desktop_ms", name, figures[which].startupDesktopMs);
+    }
     fflush(stdout);
 
-    // Idle CPU: the launcher resting and moving, the minimal program resting.
-    struct Phase { const Target *target; Mouse mouse; const char *name; } phases[] = {
-        {&launcher, Mouse::Resting, "launcher resting"},
-        {&launcher, Mouse::Moving, "launcher moving"},
-        {&minimal, Mouse::Resting, "minimal resting"},
-        {&minimal, Mouse::Moving, "minimal moving"},
-    };
-    for (const Phase &phase : phases) {
-        Instance instance;
-        double ignored;
-        if (!instance.Start(*phase.target, &ignored)) return 1;
-        MoveToRest(instance.Window());
-        Pump(2000);
-        double before = instance.CpuMs(), serverBefore = UnixCpuMs(serverPid);
-        MousePhase(instance.Window(), phase.mouse, idleMs);
-        double used = instance.CpuMs() - before, serverUsed = UnixCpuMs(serverPid) - serverBefore;
-        printf("idle_cpu %s %.0f ms over %.0f s = %.3f %% of one core; wineserver %.0f ms = %.3f %%\n", phase.name,
-               used, idleMs / 1000, used / idleMs * 100, serverUsed, serverUsed / idleMs * 100);
-        fflush(stdout);
+    // Idle CPU of each program, the mouse resting and moving.
+    for (const Target *target : targets) {
+        for (Mouse mouse : {Mouse::Resting, Mouse::Moving}) {
+            Instance instance;
+            double ignored;
+            if (!instance.Start(*target, &ignored)) return 1;
+            MoveToRest(instance.Window());
+            Pump(2000);
+            double before = instance.CpuMs(), serverBefore = UnixCpuMs(serverPid);
+            MousePhase(instance.Window(), mouse, idleMs);
+            double used = instance.CpuMs() - before, serverUsed = UnixCpuMs(serverPid) - serverBefore;
+            printf("idle_cpu %s %s %.0f ms over %.0f s; wineserver %.0f ms\n", target->name,
+                   mouse == Mouse::Resting ? "resting" : "moving", used, idleMs / 1000, serverUsed);
+            fflush(stdout);
+        }
     }
-
     // PathField rewrites, counted by a hook in the launcher's thread.
     HANDLE mapping = CreateFileMappingW(INVALID_HANDLE_VALUE, NULL, PAGE_READWRITE, 0, sizeof(MessageCounters),
                                        MessageCountersName);
