@@ -53,6 +53,7 @@ def parse(figures):
     """{figure: {program: [one value per run]}}, the idle phases, the rewrites and the
     comparison of the children."""
     runs, idle, rewrites, children = {}, {}, {}, None
+    calls = {}
     for line in open(figures):
         words = line.split()
         if len(words) >= 3 and words[1] in PROGRAMS and all(re.fullmatch(r"-?[\d.]+", v) for v in words[2:]):
@@ -66,7 +67,13 @@ def parse(figures):
         m = re.match(r"children launcher (\d+) reference (\d+) minimal (\d+) differences (\d+)", line)
         if m:
             children = tuple(int(x) for x in m.groups())
-    return runs, idle, rewrites, children
+        m = re.match(r"calls (\w+) own (\d+) all (\d+) reached (\d)", line)
+        if m:
+            calls.setdefault(m.group(1), {})["(total)"] = (int(m.group(2)), int(m.group(3)), m.group(4) == "1")
+        m = re.match(r"call (\w+) (\S+) (\d+)$", line)
+        if m:
+            calls.setdefault(m.group(1), {})[m.group(2)] = int(m.group(3))
+    return runs, idle, rewrites, children, calls
 
 
 def quartiles(values):
@@ -101,7 +108,7 @@ def verdict(ok):
 
 def main():
     figures, launcher_exe, reference_exe, minimal_exe, images = sys.argv[1:6]
-    runs, idle, rewrites, children = parse(figures)
+    runs, idle, rewrites, children, calls = parse(figures)
     image = image_data_bytes(images)
     try:
         wine = subprocess.run(["/usr/lib/wine/wine64", "--version"], capture_output=True, text=True).stdout.strip()
@@ -195,7 +202,35 @@ def main():
     for p in PROGRAMS:
         lines.append("XP %s: imports from %s; sections (bytes in memory) %s." % (
             p, ", ".join(sizes[p][2]), ", ".join("%s %d" % s for s in sizes[p][3])))
+    lines += call_lines(calls)
     print("\n".join(lines))
+
+
+def call_lines(calls):
+    """The calls before the message loop, launcher against reference: totals, then every
+    function whose count differs."""
+    if "launcher" not in calls or "reference" not in calls:
+        return []
+    l, r = calls["launcher"], calls["reference"]
+    (l_own, l_all, l_reached), (r_own, r_all, r_reached) = l["(total)"], r["(total)"]
+    lines = [
+        "",
+        "Calls from the first instruction to the first `GetMessageW` (Wine relay trace, one start each; "
+        "counts, not times, so the load does not change them)%s:" % (
+            "" if l_reached and r_reached else " **a trace ended before GetMessageW: counts incomplete**"),
+        "",
+        "| Calls | Launcher | Reference | Launcher / reference |",
+        "|---|---|---|---|",
+        "| the program's own calls into the system | %d | %d | %.3f |" % (l_own, r_own, l_own / r_own),
+        "| every relayed call of the process (process start, the system DLLs' work) | %d | %d | %.4f |" % (
+            l_all, r_all, l_all / r_all),
+    ]
+    for function in sorted(set(l) | set(r)):
+        if function != "(total)" and l.get(function, 0) != r.get(function, 0):
+            lines.append("| %s | %d | %d | |" % (function, l.get(function, 0), r.get(function, 0)))
+    same = sorted(f for f in set(l) & set(r) if f != "(total)" and l[f] == r[f])
+    lines += ["", "The same in both: " + ", ".join("%s %d" % (f.split(".")[-1], l[f]) for f in same) + "."]
+    return lines
 
 
 if __name__ == "__main__":
