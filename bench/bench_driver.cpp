@@ -9,8 +9,10 @@
 //              program button and with the mouse moving across the column buttons;
 //   rewrites   how often PathField (and, as a check that the count works, ClockField) is
 //              given a text during the same two phases, counted by a hook in the launcher.
-// Usage: kq_bench LAUNCHER.EXE REFERENCE.EXE MINIMAL.EXE HOOK.DLL [RUNS [SECONDS [WINESERVER_PID [XSERVER_PID]]]]
-// Each program runs in the folder of its executable; the launcher's folder should hold its
+// Usage: kq_bench HOOK.DLL RUNS SECONDS WINESERVER_PID XSERVER_PID NAME=EXE...
+// The programs named launcher, reference and minimal are needed; any other (an earlier build
+// of the launcher, say) is measured and compared like the launcher. The pids may be 0.
+// Each program runs in the folder of its executable; a launcher's folder should hold its
 // menu.ini already (a warm-up start writes it otherwise). Prints the figure of every run, one
 // line per figure and program; bench/report.py makes the medians, spreads and ratios.
 #include <windows.h>
@@ -28,7 +30,7 @@
 namespace {
 
 struct Target {
-    const char *name;
+    std::string name;
     std::wstring exe;
     const wchar_t *className;
 };
@@ -42,13 +44,54 @@ double Now()
     return counter.QuadPart * 1000.0 / frequency.QuadPart;
 }
 
-double ProcessCpuMs(HANDLE process)
+double UnixCpuMs(int pid);
+
+// The bytes of a file of the Unix /proc, read through drive Z: (at most 64 KiB).
+std::string ReadProcFile(const std::wstring &path)
 {
-    FILETIME created, exited, kernel, user;
-    if (!process || !GetProcessTimes(process, &created, &exited, &kernel, &user)) return -1;
-    ULONGLONG k = (ULONGLONG)kernel.dwHighDateTime << 32 | kernel.dwLowDateTime;
-    ULONGLONG u = (ULONGLONG)user.dwHighDateTime << 32 | user.dwLowDateTime;
-    return (k + u) / 10000.0;
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
+    if (file == INVALID_HANDLE_VALUE) return "";
+    std::string bytes(65536, '\0');
+    DWORD read = 0;
+    ReadFile(file, &bytes[0], (DWORD)bytes.size(), &read, NULL);
+    CloseHandle(file);
+    bytes.resize(read);
+    return bytes;
+}
+
+// The Unix process of a Wine program of this prefix: Wine shows the program's Windows path as
+// the process's first argument. 0 when there is none. (GetProcessTimes cannot be used for the
+// CPU time of another process: Wine 8 answers it with the caller's own times.)
+int UnixPidOf(const std::wstring &exe)
+{
+    // The prefix as this driver's own Unix process has it.
+    static std::string wantedPrefix;
+    if (wantedPrefix.empty()) {
+        std::string environment = ReadProcFile(L"Z:\\proc\\self\\environ");
+        for (size_t at = 0; at < environment.size(); at += strlen(&environment[at]) + 1)
+            if (environment.compare(at, 11, "WINEPREFIX=") == 0) wantedPrefix = &environment[at];
+        if (wantedPrefix.empty()) return 0;
+    }
+    std::string wanted(exe.begin(), exe.end());
+    for (char &c : wanted) c = (char)tolower((unsigned char)c);
+    WIN32_FIND_DATAW entry;
+    HANDLE search = FindFirstFileW(L"Z:\\proc\\*", &entry);
+    if (search == INVALID_HANDLE_VALUE) return 0;
+    int found = 0;
+    do {
+        int pid = _wtoi(entry.cFileName);
+        if (pid <= 0) continue;
+        std::wstring folder = L"Z:\\proc\\" + std::wstring(entry.cFileName) + L"\\";
+        std::string first = ReadProcFile(folder + L"cmdline").c_str();
+        while (!first.empty() && first.back() == ' ') first.pop_back();
+        for (char &c : first) c = (char)tolower((unsigned char)c);
+        if (first != wanted) continue;
+        std::string environment = ReadProcFile(folder + L"environ");
+        for (size_t at = 0; at < environment.size(); at += strlen(&environment[at]) + 1)
+            if (wantedPrefix == &environment[at]) found = pid;
+    } while (FindNextFileW(search, &entry));
+    FindClose(search);
+    return found;
 }
 
 // Keeps this thread's messages flowing while time passes (the hook needs none, but a
@@ -83,6 +126,7 @@ public:
     // its message loop answers; gives the time this took from just before CreateProcessW.
     bool Start(const Target &target, double *startupMs)
     {
+        exe_ = target.exe;
         std::wstring folder = target.exe.substr(0, target.exe.find_last_of(L'\\'));
         std::wstring commandLine = L"\"" + target.exe + L"\"";
         STARTUPINFOW startup = {};
@@ -137,11 +181,18 @@ public:
         return counters;
     }
 
-    double CpuMs() const { return ProcessCpuMs(info_.hProcess); }
+    // CPU time of the program's Unix process (all its threads) from /proc.
+    double CpuMs()
+    {
+        if (!unixPid_) unixPid_ = UnixPidOf(exe_);
+        return UnixCpuMs(unixPid_);
+    }
 
 private:
     PROCESS_INFORMATION info_ = {};
     HWND window_ = NULL;
+    std::wstring exe_;
+    int unixPid_ = 0;
 };
 
 void MoveTo(HWND window)
@@ -279,53 +330,64 @@ struct Figures {
 
 int wmain(int argc, wchar_t **argv)
 {
-    if (argc < 5) {
-        fprintf(stderr, "usage: kq_bench LAUNCHER.EXE REFERENCE.EXE MINIMAL.EXE HOOK.DLL [RUNS [SECONDS [WINESERVER_PID [XSERVER_PID]]]]\n");
+    std::vector<Target> targets;
+    for (int i = 6; i < argc; i++) {
+        std::wstring argument = argv[i];
+        size_t equals = argument.find(L'=');
+        if (equals == std::wstring::npos) continue;
+        std::string name(argument.begin(), argument.begin() + equals);
+        targets.push_back({name, argument.substr(equals + 1), name == "minimal" ? L"KQMinimal" : L"KQLumentaMenu"});
+    }
+    auto find = [&](const char *name) {
+        for (size_t i = 0; i < targets.size(); i++)
+            if (targets[i].name == name) return (int)i;
+        return -1;
+    };
+    const int launcherIndex = find("launcher"), referenceIndex = find("reference");
+    if (argc < 9 || launcherIndex < 0 || referenceIndex < 0 || find("minimal") < 0) {
+        fprintf(stderr, "usage: kq_bench HOOK.DLL RUNS SECONDS WINESERVER_PID XSERVER_PID launcher=EXE reference=EXE minimal=EXE [NAME=EXE...]\n");
         return 2;
     }
-    const Target launcher = {"launcher", argv[1], L"KQLumentaMenu"};
-    const Target reference = {"reference", argv[2], L"KQLumentaMenu"};
-    const Target minimal = {"minimal", argv[3], L"KQMinimal"};
-    const std::wstring hookDll = argv[4];
-    const int runs = argc > 5 ? _wtoi(argv[5]) : 21;
-    const double idleMs = (argc > 6 ? _wtoi(argv[6]) : 20) * 1000.0;
-    const int serverPid = argc > 7 ? _wtoi(argv[7]) : 0;
-    const int displayPid = argc > 8 ? _wtoi(argv[8]) : 0;
+    const std::wstring hookDll = argv[1];
+    const int runs = _wtoi(argv[2]);
+    const double idleMs = _wtoi(argv[3]) * 1000.0;
+    const int serverPid = _wtoi(argv[4]);
+    const int displayPid = _wtoi(argv[5]);
+    const Target &launcher = targets[launcherIndex];
+    const int count = (int)targets.size();
 
     // A hidden window of this driver keeps the Wine desktop process up between the starts,
     // as the shell is always up on the laptop; otherwise every start would also pay for
     // bringing the desktop up.
     CreateWindowExW(0, L"STATIC", L"kq_bench", 0, 0, 0, 1, 1, NULL, NULL, GetModuleHandleW(NULL), NULL);
-    DWORD desktopPid = 0;
-    GetWindowThreadProcessId(GetDesktopWindow(), &desktopPid);
-    HANDLE desktop = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, desktopPid);
-    const int count = 3;
-    const Target *targets[count] = {&launcher, &reference, &minimal};
-    Figures figures[count];
+    const int desktopPid = UnixPidOf(L"C:\\windows\\system32\\explorer.exe");
+    std::vector<Figures> figures(count);
 
     // One start of each first, unmeasured: files into the cache, menu.ini written. The
-    // launcher's and the reference's children are compared on that start.
-    std::vector<std::string> children[count];
+    // children of each program are compared with the reference's on that start.
+    std::vector<std::vector<std::string>> children(count);
     for (int which = 0; which < count; which++) {
         Instance warmUp;
         double ignored;
-        if (!warmUp.Start(*targets[which], &ignored)) {
-            fprintf(stderr, "cannot start %s\n", targets[which]->name);
+        if (!warmUp.Start(targets[which], &ignored)) {
+            fprintf(stderr, "cannot start %s\n", targets[which].name.c_str());
             return 1;
         }
         children[which] = DescribeChildren(warmUp.Window());
     }
-    int differences = 0;
-    for (size_t i = 0; i < std::max(children[0].size(), children[1].size()); i++) {
-        std::string a = i < children[0].size() ? children[0][i] : "(none)";
-        std::string b = i < children[1].size() ? children[1][i] : "(none)";
-        if (a != b) {
-            differences++;
-            printf("child_differs %zu launcher: %s\nchild_differs %zu reference: %s\n", i, a.c_str(), i, b.c_str());
+    const std::vector<std::string> &expected = children[referenceIndex];
+    for (int which = 0; which < count; which++) {
+        const char *name = targets[which].name.c_str();
+        if (targets[which].name == "minimal") continue;  // one empty window, nothing to compare
+        int differences = 0;
+        for (size_t i = 0; i < std::max(children[which].size(), expected.size()); i++) {
+            std::string a = i < children[which].size() ? children[which][i] : "(none)";
+            std::string b = i < expected.size() ? expected[i] : "(none)";
+            if (a != b && ++differences <= 5)
+                printf("child_differs %s %zu: %s\nchild_differs reference %zu: %s\n", name, i, a.c_str(), i, b.c_str());
         }
+        printf("children %s %zu differences %d\n", name, children[which].size(), differences);
     }
-    printf("children launcher %zu reference %zu minimal %zu differences %d\n", children[0].size(),
-           children[1].size(), children[2].size(), differences);
     fflush(stdout);
 
     // Start-up and memory; the programs take turns, every run starting with the next one.
@@ -334,15 +396,15 @@ int wmain(int argc, wchar_t **argv)
             int which = (run + k) % count;
             Instance instance;
             double ms, serverBefore = UnixCpuMs(serverPid), displayBefore = UnixCpuMs(displayPid),
-                       desktopBefore = ProcessCpuMs(desktop);
-            if (!instance.Start(*targets[which], &ms)) {
-                fprintf(stderr, "run %d: cannot start %s\n", run, targets[which]->name);
+                       desktopBefore = UnixCpuMs(desktopPid);
+            if (!instance.Start(targets[which], &ms)) {
+                fprintf(stderr, "run %d: cannot start %s\n", run, targets[which].name.c_str());
                 return 1;
             }
             figures[which].startupCpuMs.push_back(instance.CpuMs());
             figures[which].startupServerMs.push_back(UnixCpuMs(serverPid) - serverBefore);
             figures[which].startupDisplayMs.push_back(UnixCpuMs(displayPid) - displayBefore);
-            figures[which].startupDesktopMs.push_back(ProcessCpuMs(desktop) - desktopBefore);
+            figures[which].startupDesktopMs.push_back(UnixCpuMs(desktopPid) - desktopBefore);
             Pump(200);
             PROCESS_MEMORY_COUNTERS memory = instance.Memory();
             figures[which].startupMs.push_back(ms);
@@ -353,7 +415,7 @@ int wmain(int argc, wchar_t **argv)
     // CPU time of the program itself and of the Wine server until the window was ready: what
     // is left of the start-up time is waiting (the X server, the desktop process, the load).
     for (int which = 0; which < count; which++) {
-        const char *name = targets[which]->name;
+        const char *name = targets[which].name.c_str();
         PrintValues("startup_ms", name, figures[which].startupMs);
         PrintValues("peak_working_set", name, figures[which].peakWorkingSet);
         PrintValues("private_bytes", name, figures[which].privateBytes);
@@ -365,17 +427,17 @@ int wmain(int argc, wchar_t **argv)
     fflush(stdout);
 
     // Idle CPU of each program, the mouse resting and moving.
-    for (const Target *target : targets) {
+    for (const Target &target : targets) {
         for (Mouse mouse : {Mouse::Resting, Mouse::Moving}) {
             Instance instance;
             double ignored;
-            if (!instance.Start(*target, &ignored)) return 1;
+            if (!instance.Start(target, &ignored)) return 1;
             MoveToRest(instance.Window());
             Pump(2000);
             double before = instance.CpuMs(), serverBefore = UnixCpuMs(serverPid);
             MousePhase(instance.Window(), mouse, idleMs);
             double used = instance.CpuMs() - before, serverUsed = UnixCpuMs(serverPid) - serverBefore;
-            printf("idle_cpu %s %s %.0f ms over %.0f s; wineserver %.0f ms\n", target->name,
+            printf("idle_cpu %s %s %.0f ms over %.0f s; wineserver %.0f ms\n", target.name.c_str(),
                    mouse == Mouse::Resting ? "resting" : "moving", used, idleMs / 1000, serverUsed);
             fflush(stdout);
         }

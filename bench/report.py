@@ -4,7 +4,7 @@ docs/benchmarks.md: per program the median with its spread (quartiles, and the e
 the launcher against the reference program (its window made in a plain loop) and against the
 minimal program, the footprint against the image data, and each figure against its target.
 
-usage: report.py FIGURES.txt XP_LAUNCHER.exe XP_REFERENCE.exe XP_MINIMAL.exe IMAGES_DIR
+usage: report.py FIGURES.txt IMAGES_DIR launcher=XP.exe reference=XP.exe minimal=XP.exe [before=XP.exe]
 """
 import datetime
 import os
@@ -19,7 +19,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from check_exe import Pe  # noqa: E402
 
 KIB = 1024
-PROGRAMS = ("launcher", "reference", "minimal")
+# Columns in this order; "before" (an earlier build of the launcher) only when it was measured.
+COLUMNS = ("launcher", "before", "reference", "minimal")
 
 
 def image_data_bytes(images):
@@ -50,13 +51,12 @@ def footprint(exe):
 
 
 def parse(figures):
-    """{figure: {program: [one value per run]}}, the idle phases, the rewrites and the
-    comparison of the children."""
-    runs, idle, rewrites, children = {}, {}, {}, None
-    calls = {}
-    for line in open(figures):
+    """{figure: {program: [one value per run]}}, the idle phases, the rewrites, the comparison
+    of the children with the reference's and the call counts."""
+    runs, idle, rewrites, children, calls = {}, {}, {}, {}, {}
+    for line in open(figures, errors="replace"):
         words = line.split()
-        if len(words) >= 3 and words[1] in PROGRAMS and all(re.fullmatch(r"-?[\d.]+", v) for v in words[2:]):
+        if len(words) >= 3 and words[1] in COLUMNS and all(re.fullmatch(r"-?[\d.]+", v) for v in words[2:]):
             runs.setdefault(words[0], {})[words[1]] = [float(v) for v in words[2:]]
         m = re.match(r"idle_cpu (\w+) (\w+) ([\d.-]+) ms over ([\d.]+) s; wineserver ([\d.-]+) ms", line)
         if m:
@@ -64,9 +64,9 @@ def parse(figures):
         m = re.match(r"rewrites (\w+): PathField (\d+), ClockField (\d+)", line)
         if m:
             rewrites[m.group(1)] = (int(m.group(2)), int(m.group(3)))
-        m = re.match(r"children launcher (\d+) reference (\d+) minimal (\d+) differences (\d+)", line)
+        m = re.match(r"children (\w+) (\d+) differences (\d+)", line)
         if m:
-            children = tuple(int(x) for x in m.groups())
+            children[m.group(1)] = (int(m.group(2)), int(m.group(3)))
         m = re.match(r"calls (\w+) own (\d+) all (\d+) reached (\d)", line)
         if m:
             calls.setdefault(m.group(1), {})["(total)"] = (int(m.group(2)), int(m.group(3)), m.group(4) == "1")
@@ -107,8 +107,12 @@ def verdict(ok):
 
 
 def main():
-    figures, launcher_exe, reference_exe, minimal_exe, images = sys.argv[1:6]
+    figures, images = sys.argv[1:3]
+    exes = dict(argument.split("=", 1) for argument in sys.argv[3:])
     runs, idle, rewrites, children, calls = parse(figures)
+    programs = [p for p in COLUMNS if p in runs["startup_ms"]]
+    # The launchers measured: each is compared with the reference; "before" also with "launcher".
+    launchers = [p for p in programs if p in ("launcher", "before")]
     image = image_data_bytes(images)
     try:
         wine = subprocess.run(["/usr/lib/wine/wine64", "--version"], capture_output=True, text=True).stdout.strip()
@@ -120,15 +124,15 @@ def main():
         load = "?"
     median = {f: {p: statistics.median(v) for p, v in per.items()} for f, per in runs.items()}
     n = len(runs["startup_ms"]["launcher"])
+    empty = "| " * (len(programs) + 1)
 
-    startup_lr = ratios(runs, "startup_ms", "launcher", "reference")
-    startup_lm = ratios(runs, "startup_ms", "launcher", "minimal")
-    ws_lr = ratios(runs, "peak_working_set", "launcher", "reference")
-    priv_lr = ratios(runs, "private_bytes", "launcher", "reference")
-    ms = median["startup_ms"]
-    ws = median["peak_working_set"]
-    pv = median["private_bytes"]
-    ws_limit = 1.10 * ws["minimal"] + image
+    def row(label, cells, comparison, target, result):
+        return "| %s | %s | %s | %s | %s |" % (label, " | ".join(cells), comparison, target, result)
+
+    def compared(figure, a, b, target):
+        values = ratios(runs, figure, a, b)
+        met = "" if target is None else verdict(statistics.median(values) <= target)
+        return values, ratio_cell(values, median[figure][a] / median[figure][b]), met
 
     lines = [
         "Measured %s on %d cores (%s), %s, Xvfb, %d runs of each program, idle phases of %.0f s; "
@@ -136,90 +140,102 @@ def main():
             datetime.datetime.utcnow().strftime("%Y-%m-%d %H:%M UTC"), os.cpu_count(),
             platform.processor() or platform.machine(), wine, n,
             idle.get(("launcher", "resting"), (0, 0, 0))[1], load),
-        "Each cell: **median** (quartiles; extremes). Ratios are taken run by run (the three "
-        "programs take turns, so the runs of one round share the load), then their median.",
+        "Each cell: **median** (quartiles; extremes). Ratios are taken run by run (the programs take "
+        "turns, so the runs of one round share the load), then their median (quartiles).",
         "",
+        "Child windows, and how many differ from the reference's (class, style, id, client rectangle, "
+        "text): " + "; ".join("%s %d, %d differ" % (p, children[p][0], children[p][1]) for p in programs
+                               if p in children) + ".",
+        "",
+        "| Figure | " + " | ".join(p.capitalize() for p in programs) + " | Comparison | Target | Result |",
+        "|---|" + "---|" * (len(programs) + 3),
     ]
-    if children:
-        lines += ["Children: launcher %d, reference %d, minimal %d; %d differ between launcher and reference "
-                  "(class, style, id, client rectangle, text)." % children, ""]
+    for figure, label, unit, scale, digits in (("startup_ms", "Start-up to a painted, idle window", "ms", 1, 1),
+                                               ("peak_working_set", "Peak working set after start-up", "KiB", KIB, 0),
+                                               ("private_bytes", "Private bytes (commit) after start-up", "KiB", KIB, 0)):
+        target = None if figure == "private_bytes" else 1.05
+        lines.append(row(label, [spread(runs[figure][p], unit, scale, digits) for p in programs], "", "", ""))
+        for p in launchers:
+            _, cell, met = compared(figure, p, "reference", target)
+            lines.append(row("%s, %s / reference" % (label.split(" ")[0] if figure == "startup_ms" else label.split(" after")[0], p),
+                             [""] * len(programs), cell, "at most 1.05" if target else "(reported)", met))
+        if "before" in programs:
+            _, cell, _ = compared(figure, "launcher", "before", None)
+            lines.append(row("%s, launcher / before" % label.split(" after")[0].split(" to")[0],
+                             [""] * len(programs), cell, "no regression", ""))
+        if figure == "startup_ms":
+            _, cell, met = compared(figure, "launcher", "minimal", 1.15)
+            lines.append(row("Start-up, launcher / minimal", [""] * len(programs), cell, "at most 1.15", met))
+        if figure == "peak_working_set":
+            limit = 1.10 * median[figure]["minimal"] + image
+            lines.append(row("Peak working set, launcher against 1.10 x minimal + image data", [""] * len(programs),
+                             "limit %.0f KiB" % (limit / KIB), "at most the limit",
+                             verdict(median[figure]["launcher"] <= limit)))
     lines += [
-        "| Figure | Launcher | Reference | Minimal | Launcher / reference | Target | Result |",
-        "|---|---|---|---|---|---|---|",
-        "| Start-up to a painted, idle window | %s | %s | %s | %s | at most 1.05 | %s |" % (
-            spread(runs["startup_ms"]["launcher"], "ms", digits=1),
-            spread(runs["startup_ms"]["reference"], "ms", digits=1),
-            spread(runs["startup_ms"]["minimal"], "ms", digits=1),
-            ratio_cell(startup_lr, ms["launcher"] / ms["reference"]),
-            verdict(statistics.median(startup_lr) <= 1.05)),
-        "| Start-up, launcher / minimal | | | | %s | at most 1.15 | %s |" % (
-            ratio_cell(startup_lm, ms["launcher"] / ms["minimal"]), verdict(statistics.median(startup_lm) <= 1.15)),
-        "| Peak working set after start-up | %s | %s | %s | %s | at most 1.05 | %s |" % (
-            spread(runs["peak_working_set"]["launcher"], "KiB", KIB),
-            spread(runs["peak_working_set"]["reference"], "KiB", KIB),
-            spread(runs["peak_working_set"]["minimal"], "KiB", KIB),
-            ratio_cell(ws_lr, ws["launcher"] / ws["reference"]), verdict(statistics.median(ws_lr) <= 1.05)),
-        "| Peak working set, launcher against 1.10 x minimal + image data | | | | limit %.0f KiB | at most the limit | %s |" % (
-            ws_limit / KIB, verdict(ws["launcher"] <= ws_limit)),
-        "| Private bytes (commit) after start-up | %s | %s | %s | %s; difference %.0f KiB | (reported) | |" % (
-            spread(runs["private_bytes"]["launcher"], "KiB", KIB),
-            spread(runs["private_bytes"]["reference"], "KiB", KIB),
-            spread(runs["private_bytes"]["minimal"], "KiB", KIB),
-            ratio_cell(priv_lr, pv["launcher"] / pv["reference"]), (pv["launcher"] - pv["reference"]) / KIB),
-        "| CPU time until the window is ready: the program | %s | %s | %s | | (reported) | |" % tuple(
-            spread(runs["startup_cpu_ms"][p], "ms") for p in PROGRAMS),
-        "| the Wine server meanwhile | %s | %s | %s | | (reported) | |" % tuple(
-            spread(runs["startup_server_ms"][p], "ms") for p in PROGRAMS),
-        "| the X server and the Wine desktop meanwhile (medians) | %.0f, %.0f ms | %.0f, %.0f ms | %.0f, %.0f ms | | (reported) | |" % tuple(
-            x for p in PROGRAMS for x in (median["startup_display_ms"][p], median["startup_desktop_ms"][p])),
+        row("CPU time until the window is ready: the program",
+            [spread(runs["startup_cpu_ms"][p], "ms") for p in programs], "", "(reported)", ""),
+        row("the Wine server meanwhile", [spread(runs["startup_server_ms"][p], "ms") for p in programs], "",
+            "(reported)", ""),
+        row("the X server and the Wine desktop meanwhile (medians)",
+            ["%.0f, %.0f ms" % (median["startup_display_ms"][p], median["startup_desktop_ms"][p]) for p in programs],
+            "", "(reported)", ""),
     ]
     for phase, label in (("resting", "mouse resting on a program button"), ("moving", "mouse moving across the buttons")):
         cells = []
-        for p in PROGRAMS:
+        for p in programs:
             used, seconds, server = idle.get((p, phase), (-1, 1, -1))
             cells.append("%.0f ms in %.0f s = %.2f %% (Wine server %.0f ms)" % (used, seconds, used / seconds / 10, server))
         used, seconds, _ = idle.get(("launcher", phase), (-1, 1, -1))
-        lines.append("| Idle CPU, %s | %s | %s | %s | | below 0.2 %% of one core | %s |" % (
-            label, cells[0], cells[1], cells[2], verdict(0 <= used / seconds / 10 < 0.2)))
+        lines.append(row("Idle CPU, " + label, cells, "", "below 0.2 % of one core (launcher)",
+                         verdict(0 <= used / seconds / 10 < 0.2)))
     rest = rewrites.get("resting", (-1, -1))
     move = rewrites.get("moving", (-1, -1))
+    others = [""] * (len(programs) - 1)
     lines += [
-        "| PathField rewrites, mouse resting (ClockField in the same time) | %d (%d) | | | | never | %s |" % (
-            rest[0], rest[1], verdict(rest[0] == 0 and rest[1] > 0)),
-        "| PathField rewrites, mouse moving (ClockField) | %d (%d) | | | | (shows the count works) | |" % move,
+        row("PathField rewrites, mouse resting (ClockField in the same time)", ["%d (%d)" % rest] + others, "",
+            "never", verdict(rest[0] == 0 and rest[1] > 0)),
+        row("PathField rewrites, mouse moving (ClockField)", ["%d (%d)" % move] + others, "",
+            "(shows the count works)", ""),
     ]
-    sizes = {}
-    for p, exe in zip(PROGRAMS, (launcher_exe, reference_exe, minimal_exe)):
-        sizes[p] = footprint(exe)
+    sizes = {p: footprint(exes[p]) for p in programs if p in exes}
     lines += [
-        "| XP executable size | %d bytes | %d bytes | %d bytes | limit: image data %d + 24 KiB = %d | at most the limit | %s |" % (
-            sizes["launcher"][0], sizes["reference"][0], sizes["minimal"][0], image, image + 24 * KIB,
+        row("XP executable size", ["%d bytes" % sizes[p][0] if p in sizes else "" for p in programs],
+            "limit: image data %d + 24 KiB = %d" % (image, image + 24 * KIB), "at most the limit (launcher)",
             verdict(sizes["launcher"][0] <= image + 24 * KIB)),
-        "| XP executable imports | %d functions | %d functions | %d functions | | (reported) | |" % tuple(
-            sizes[p][1] for p in PROGRAMS),
+        row("XP executable imports", ["%d functions" % sizes[p][1] if p in sizes else "" for p in programs], "",
+            "(reported)", ""),
         "",
     ]
-    for p in PROGRAMS:
-        lines.append("XP %s: imports from %s; sections (bytes in memory) %s." % (
-            p, ", ".join(sizes[p][2]), ", ".join("%s %d" % s for s in sizes[p][3])))
-    lines += call_lines(calls)
+    for p in programs:
+        if p in sizes:
+            lines.append("XP %s: imports from %s; sections (bytes in memory) %s." % (
+                p, ", ".join(sizes[p][2]), ", ".join("%s %d" % s for s in sizes[p][3])))
+    for p in launchers:
+        lines += call_lines(calls, p)
+    if "before" in calls and "launcher" in calls:
+        same = calls["before"] == calls["launcher"]
+        lines += ["", "The launcher and the before build make %s calls before their message loops%s." % (
+            "the same" if same else "**different**",
+            "" if same else ": " + ", ".join("%s %d -> %d" % (f, calls["before"].get(f, 0), calls["launcher"].get(f, 0))
+                                             for f in sorted(set(calls["before"]) | set(calls["launcher"]))
+                                             if f != "(total)" and calls["before"].get(f) != calls["launcher"].get(f)))]
     print("\n".join(lines))
 
 
-def call_lines(calls):
-    """The calls before the message loop, launcher against reference: totals, then every
+def call_lines(calls, launcher):
+    """The calls before the message loop, a launcher against the reference: totals, then every
     function whose count differs."""
-    if "launcher" not in calls or "reference" not in calls:
+    if launcher not in calls or "reference" not in calls:
         return []
-    l, r = calls["launcher"], calls["reference"]
+    l, r = calls[launcher], calls["reference"]
     (l_own, l_all, l_reached), (r_own, r_all, r_reached) = l["(total)"], r["(total)"]
     lines = [
         "",
-        "Calls from the first instruction to the first `GetMessageW` (Wine relay trace, one start each; "
-        "counts, not times, so the load does not change them)%s:" % (
-            "" if l_reached and r_reached else " **a trace ended before GetMessageW: counts incomplete**"),
+        "Calls of %s from the first instruction to the first `GetMessageW`, against the reference's "
+        "(Wine relay trace, one start each; counts, not times, so the load does not change them)%s:" % (
+            "the launcher" if launcher == "launcher" else "the before build", "" if l_reached and r_reached else " **a trace ended before GetMessageW: counts incomplete**"),
         "",
-        "| Calls | Launcher | Reference | Launcher / reference |",
+        "| Calls | %s | Reference | %s / reference |" % (launcher.capitalize(), launcher.capitalize()),
         "|---|---|---|---|",
         "| the program's own calls into the system | %d | %d | %.3f |" % (l_own, r_own, l_own / r_own),
         "| every relayed call of the process (process start, the system DLLs' work) | %d | %d | %.4f |" % (
