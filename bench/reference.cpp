@@ -153,6 +153,37 @@ static void SetClockText()
     SetWindowTextW(ClockStatic, text);
 }
 
+#ifdef KQ_REFERENCE_LAYOUT
+// A variant for finding where the launcher's time goes: the column buttons and the tool row are
+// made where the launcher makes them (for a client 492 wide) and moved to their places on the
+// first WM_SIZE, as the launcher's layout does; nothing else differs.
+static bool MovedOnSize(const Child &child)
+{
+    return child.id >= 1101 && child.id != 1108;
+}
+
+static RECT CreationRect(const Child &child)
+{
+    RECT rect = {child.x, child.y, child.width, child.height};
+    if (child.id >= 1301) {
+        rect.left = 16 + (child.x - 16) / 78 * 77;
+        rect.right = 73;
+    } else if (MovedOnSize(child)) {
+        rect.right = 199;
+        if (child.id >= 1201) rect.left = 277;
+    }
+    return rect;
+}
+
+static void MoveToShownPlaces(HWND window)
+{
+    for (const Child &child : Children)
+        if (MovedOnSize(child))
+            SetWindowPos(GetDlgItem(window, child.id), NULL, child.x, child.y, child.width, child.height,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+}
+#endif
+
 static LRESULT CALLBACK ReferenceProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
@@ -168,6 +199,11 @@ static LRESULT CALLBACK ReferenceProc(HWND window, UINT message, WPARAM wParam, 
         SetBkMode((HDC)wParam, TRANSPARENT);
         SetTextColor((HDC)wParam, RGB(233, 241, 247));
         return (LRESULT)BackgroundBrush;
+#ifdef KQ_REFERENCE_LAYOUT
+    case WM_SIZE:
+        MoveToShownPlaces(window);
+        return 0;
+#endif
     case WM_TIMER:
         if (wParam == 1)
             SetClockText();
@@ -223,8 +259,13 @@ extern "C" void EntryPoint(void)
 
     for (const Child &child : Children) {
         const wchar_t *text = child.text == ProgramDirText ? programDir : child.text;
-        HWND control = CreateWindowExW(0, child.className, text, child.style, child.x, child.y, child.width,
-                                       child.height, window, (HMENU)(INT_PTR)child.id, instance, NULL);
+#ifdef KQ_REFERENCE_LAYOUT
+        RECT at = CreationRect(child);
+#else
+        RECT at = {child.x, child.y, child.width, child.height};
+#endif
+        HWND control = CreateWindowExW(0, child.className, text, child.style, at.left, at.top, at.right, at.bottom,
+                                       window, (HMENU)(INT_PTR)child.id, instance, NULL);
         if (child.font != NoFont)
             SendMessageW(control, WM_SETFONT, (WPARAM)Fonts[child.font], TRUE);
         if (child.image >= 0)

@@ -211,7 +211,8 @@ def main():
             lines.append("XP %s: imports from %s; sections (bytes in memory) %s." % (
                 p, ", ".join(sizes[p][2]), ", ".join("%s %d" % s for s in sizes[p][3])))
     for p in launchers:
-        lines += call_lines(calls, p)
+        if p == "launcher" or calls.get("before") != calls.get("launcher"):
+            lines += call_lines(calls, p)
     if "before" in calls and "launcher" in calls:
         same = calls["before"] == calls["launcher"]
         lines += ["", "The launcher and the before build make %s calls before their message loops%s." % (
