@@ -1,14 +1,20 @@
-// Measures the launcher against the minimal Win32 program (bench/minimal.cpp) under Wine:
-//   start-up   from CreateProcessW to the main window shown, painted and idle, the two
-//              programs alternating, each run in its own order;
+// Measures the launcher against the reference program with the same window (bench/reference.cpp)
+// and the minimal Win32 program (bench/minimal.cpp) under Wine:
+//   children   the class, style, identifier, text and place of every child window of the
+//              launcher and the reference, compared (a check that the reference is the same);
+//   start-up   from CreateProcessW to the main window shown, painted and idle, the three
+//              programs taking turns, each run in its own order;
 //   memory     peak working set and private bytes (commit) right after start-up;
 //   idle cost  CPU time (GetProcessTimes) over a fixed time with the mouse resting on a
 //              program button and with the mouse moving across the column buttons;
 //   rewrites   how often PathField (and, as a check that the count works, ClockField) is
 //              given a text during the same two phases, counted by a hook in the launcher.
-// Usage: kq_bench LAUNCHER.EXE MINIMAL.EXE HOOK.DLL [RUNS [SECONDS [WINESERVER_PID [XSERVER_PID]]]]
-// Each program runs in the folder of its executable; the launcher's folder should hold its
-// menu.ini already (a warm-up start writes it otherwise). Prints one line per figure.
+// Usage: kq_bench HOOK.DLL RUNS SECONDS WINESERVER_PID XSERVER_PID NAME=EXE...
+// The programs named launcher, reference and minimal are needed; any other (an earlier build
+// of the launcher, say) is measured and compared like the launcher. The pids may be 0.
+// Each program runs in the folder of its executable; a launcher's folder should hold its
+// menu.ini already (a warm-up start writes it otherwise). Prints the figure of every run, one
+// line per figure and program; bench/report.py makes the medians, spreads and ratios.
 #include <windows.h>
 #include <psapi.h>
 #include <stdio.h>
@@ -24,7 +30,7 @@
 namespace {
 
 struct Target {
-    const char *name;
+    std::string name;
     std::wstring exe;
     const wchar_t *className;
 };
@@ -38,21 +44,54 @@ double Now()
     return counter.QuadPart * 1000.0 / frequency.QuadPart;
 }
 
-double ProcessCpuMs(HANDLE process)
+double UnixCpuMs(int pid);
+
+// The bytes of a file of the Unix /proc, read through drive Z: (at most 64 KiB).
+std::string ReadProcFile(const std::wstring &path)
 {
-    FILETIME created, exited, kernel, user;
-    if (!process || !GetProcessTimes(process, &created, &exited, &kernel, &user)) return -1;
-    ULONGLONG k = (ULONGLONG)kernel.dwHighDateTime << 32 | kernel.dwLowDateTime;
-    ULONGLONG u = (ULONGLONG)user.dwHighDateTime << 32 | user.dwLowDateTime;
-    return (k + u) / 10000.0;
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
+    if (file == INVALID_HANDLE_VALUE) return "";
+    std::string bytes(65536, '\0');
+    DWORD read = 0;
+    ReadFile(file, &bytes[0], (DWORD)bytes.size(), &read, NULL);
+    CloseHandle(file);
+    bytes.resize(read);
+    return bytes;
 }
 
-double Median(std::vector<double> values)
+// The Unix process of a Wine program of this prefix: Wine shows the program's Windows path as
+// the process's first argument. 0 when there is none. (GetProcessTimes cannot be used for the
+// CPU time of another process: Wine 8 answers it with the caller's own times.)
+int UnixPidOf(const std::wstring &exe)
 {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    // The prefix as this driver's own Unix process has it.
+    static std::string wantedPrefix;
+    if (wantedPrefix.empty()) {
+        std::string environment = ReadProcFile(L"Z:\\proc\\self\\environ");
+        for (size_t at = 0; at < environment.size(); at += strlen(&environment[at]) + 1)
+            if (environment.compare(at, 11, "WINEPREFIX=") == 0) wantedPrefix = &environment[at];
+        if (wantedPrefix.empty()) return 0;
+    }
+    std::string wanted(exe.begin(), exe.end());
+    for (char &c : wanted) c = (char)tolower((unsigned char)c);
+    WIN32_FIND_DATAW entry;
+    HANDLE search = FindFirstFileW(L"Z:\\proc\\*", &entry);
+    if (search == INVALID_HANDLE_VALUE) return 0;
+    int found = 0;
+    do {
+        int pid = _wtoi(entry.cFileName);
+        if (pid <= 0) continue;
+        std::wstring folder = L"Z:\\proc\\" + std::wstring(entry.cFileName) + L"\\";
+        std::string first = ReadProcFile(folder + L"cmdline").c_str();
+        while (!first.empty() && first.back() == ' ') first.pop_back();
+        for (char &c : first) c = (char)tolower((unsigned char)c);
+        if (first != wanted) continue;
+        std::string environment = ReadProcFile(folder + L"environ");
+        for (size_t at = 0; at < environment.size(); at += strlen(&environment[at]) + 1)
+            if (wantedPrefix == &environment[at]) found = pid;
+    } while (FindNextFileW(search, &entry));
+    FindClose(search);
+    return found;
 }
 
 // Keeps this thread's messages flowing while time passes (the hook needs none, but a
@@ -87,6 +126,7 @@ public:
     // its message loop answers; gives the time this took from just before CreateProcessW.
     bool Start(const Target &target, double *startupMs)
     {
+        exe_ = target.exe;
         std::wstring folder = target.exe.substr(0, target.exe.find_last_of(L'\\'));
         std::wstring commandLine = L"\"" + target.exe + L"\"";
         STARTUPINFOW startup = {};
@@ -141,11 +181,18 @@ public:
         return counters;
     }
 
-    double CpuMs() const { return ProcessCpuMs(info_.hProcess); }
+    // CPU time of the program's Unix process (all its threads) from /proc.
+    double CpuMs()
+    {
+        if (!unixPid_) unixPid_ = UnixPidOf(exe_);
+        return UnixCpuMs(unixPid_);
+    }
 
 private:
     PROCESS_INFORMATION info_ = {};
     HWND window_ = NULL;
+    std::wstring exe_;
+    int unixPid_ = 0;
 };
 
 void MoveTo(HWND window)
@@ -179,8 +226,8 @@ HWND StatusField(HWND window, int x)
     return NULL;
 }
 
-// Where the mouse rests: on the first program button of the launcher, in the middle of the
-// minimal program's window.
+// Where the mouse rests: on the first program button of the launcher (and of the reference),
+// in the middle of the minimal program's window.
 void MoveToRest(HWND window)
 {
     std::vector<HWND> buttons = ColumnButtons(window);
@@ -214,7 +261,7 @@ double UnixCpuMs(int pid)
 
 enum class Mouse { Resting, Moving };
 
-// Runs the mouse phase for milliseconds over the launcher's window (or the minimal one):
+// Runs the mouse phase for milliseconds over the launcher's window (or another program's):
 // resting on the first program button (the window's centre), or moving to the next column
 // button every 100 ms.
 void MousePhase(HWND window, Mouse mouse, double milliseconds)
@@ -242,6 +289,36 @@ void MousePhase(HWND window, Mouse mouse, double milliseconds)
     }
 }
 
+// One line per child window of window, in child order: class, style, identifier, rectangle in
+// client coordinates and text. The clock line and the program's folder differ between the
+// programs by nature and are left out of the text.
+std::vector<std::string> DescribeChildren(HWND window)
+{
+    std::vector<std::string> lines;
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t name[64] = {}, text[300] = {};
+        GetClassNameW(child, name, 64);
+        GetWindowTextW(child, text, 300);
+        RECT rect;
+        GetWindowRect(child, &rect);
+        MapWindowPoints(NULL, window, (POINT *)&rect, 2);
+        bool statusLine = rect.top == 394;
+        char line[800];
+        snprintf(line, sizeof line, "%ls style=%08lx id=%d rect=%ld,%ld,%ld,%ld text=\"%ls\"", name,
+                 (unsigned long)GetWindowLongW(child, GWL_STYLE), GetDlgCtrlID(child), rect.left, rect.top,
+                 rect.right - rect.left, rect.bottom - rect.top, statusLine ? L"(status line)" : text);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+void PrintValues(const char *figure, const char *name, const std::vector<double> &values)
+{
+    printf("%s %s", figure, name);
+    for (double v : values) printf(" %.1f", v);
+    printf("\n");
+}
+
 struct Figures {
     std::vector<double> startupMs, peakWorkingSet, privateBytes;
     // Where the start-up time went: CPU of the program, the Wine server, the X server and
@@ -253,53 +330,81 @@ struct Figures {
 
 int wmain(int argc, wchar_t **argv)
 {
-    if (argc < 4) {
-        fprintf(stderr, "usage: kq_bench LAUNCHER.EXE MINIMAL.EXE HOOK.DLL [RUNS [SECONDS [WINESERVER_PID [XSERVER_PID]]]]\n");
+    std::vector<Target> targets;
+    for (int i = 6; i < argc; i++) {
+        std::wstring argument = argv[i];
+        size_t equals = argument.find(L'=');
+        if (equals == std::wstring::npos) continue;
+        std::string name(argument.begin(), argument.begin() + equals);
+        targets.push_back({name, argument.substr(equals + 1), name == "minimal" ? L"KQMinimal" : L"KQLumentaMenu"});
+    }
+    auto find = [&](const char *name) {
+        for (size_t i = 0; i < targets.size(); i++)
+            if (targets[i].name == name) return (int)i;
+        return -1;
+    };
+    const int launcherIndex = find("launcher"), referenceIndex = find("reference");
+    if (argc < 9 || launcherIndex < 0 || referenceIndex < 0 || find("minimal") < 0) {
+        fprintf(stderr, "usage: kq_bench HOOK.DLL RUNS SECONDS WINESERVER_PID XSERVER_PID launcher=EXE reference=EXE minimal=EXE [NAME=EXE...]\n");
         return 2;
     }
-    const Target launcher = {"launcher", argv[1], L"KQLumentaMenu"};
-    const Target minimal = {"minimal", argv[2], L"KQMinimal"};
-    const std::wstring hookDll = argv[3];
-    const int runs = argc > 4 ? _wtoi(argv[4]) : 15;
-    const double idleMs = (argc > 5 ? _wtoi(argv[5]) : 20) * 1000.0;
-    const int serverPid = argc > 6 ? _wtoi(argv[6]) : 0;
-    const int displayPid = argc > 7 ? _wtoi(argv[7]) : 0;
+    const std::wstring hookDll = argv[1];
+    const int runs = _wtoi(argv[2]);
+    const double idleMs = _wtoi(argv[3]) * 1000.0;
+    const int serverPid = _wtoi(argv[4]);
+    const int displayPid = _wtoi(argv[5]);
+    const Target &launcher = targets[launcherIndex];
+    const int count = (int)targets.size();
 
     // A hidden window of this driver keeps the Wine desktop process up between the starts,
     // as the shell is always up on the laptop; otherwise every start would also pay for
     // bringing the desktop up.
     CreateWindowExW(0, L"STATIC", L"kq_bench", 0, 0, 0, 1, 1, NULL, NULL, GetModuleHandleW(NULL), NULL);
-    DWORD desktopPid = 0;
-    GetWindowThreadProcessId(GetDesktopWindow(), &desktopPid);
-    HANDLE desktop = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, desktopPid);
-    const Target *targets[2] = {&launcher, &minimal};
-    Figures figures[2];
+    const int desktopPid = UnixPidOf(L"C:\\windows\\system32\\explorer.exe");
+    std::vector<Figures> figures(count);
 
-    // One start of each first, unmeasured: files into the cache, menu.ini written.
-    for (const Target *target : targets) {
+    // One start of each first, unmeasured: files into the cache, menu.ini written. The
+    // children of each program are compared with the reference's on that start.
+    std::vector<std::vector<std::string>> children(count);
+    for (int which = 0; which < count; which++) {
         Instance warmUp;
         double ignored;
-        if (!warmUp.Start(*target, &ignored)) {
-            fprintf(stderr, "cannot start %s\n", target->name);
+        if (!warmUp.Start(targets[which], &ignored)) {
+            fprintf(stderr, "cannot start %s\n", targets[which].name.c_str());
             return 1;
         }
+        children[which] = DescribeChildren(warmUp.Window());
     }
+    const std::vector<std::string> &expected = children[referenceIndex];
+    for (int which = 0; which < count; which++) {
+        const char *name = targets[which].name.c_str();
+        if (targets[which].name == "minimal") continue;  // one empty window, nothing to compare
+        int differences = 0;
+        for (size_t i = 0; i < std::max(children[which].size(), expected.size()); i++) {
+            std::string a = i < children[which].size() ? children[which][i] : "(none)";
+            std::string b = i < expected.size() ? expected[i] : "(none)";
+            if (a != b && ++differences <= 5)
+                printf("child_differs %s %zu: %s\nchild_differs reference %zu: %s\n", name, i, a.c_str(), i, b.c_str());
+        }
+        printf("children %s %zu differences %d\n", name, children[which].size(), differences);
+    }
+    fflush(stdout);
 
-    // Start-up and memory, alternating; every other run starts with the minimal program.
+    // Start-up and memory; the programs take turns, every run starting with the next one.
     for (int run = 0; run < runs; run++) {
-        for (int k = 0; k < 2; k++) {
-            int which = (run + k) % 2;
+        for (int k = 0; k < count; k++) {
+            int which = (run + k) % count;
             Instance instance;
             double ms, serverBefore = UnixCpuMs(serverPid), displayBefore = UnixCpuMs(displayPid),
-                       desktopBefore = ProcessCpuMs(desktop);
-            if (!instance.Start(*targets[which], &ms)) {
-                fprintf(stderr, "run %d: cannot start %s\n", run, targets[which]->name);
+                       desktopBefore = UnixCpuMs(desktopPid);
+            if (!instance.Start(targets[which], &ms)) {
+                fprintf(stderr, "run %d: cannot start %s\n", run, targets[which].name.c_str());
                 return 1;
             }
             figures[which].startupCpuMs.push_back(instance.CpuMs());
             figures[which].startupServerMs.push_back(UnixCpuMs(serverPid) - serverBefore);
             figures[which].startupDisplayMs.push_back(UnixCpuMs(displayPid) - displayBefore);
-            figures[which].startupDesktopMs.push_back(ProcessCpuMs(desktop) - desktopBefore);
+            figures[which].startupDesktopMs.push_back(UnixCpuMs(desktopPid) - desktopBefore);
             Pump(200);
             PROCESS_MEMORY_COUNTERS memory = instance.Memory();
             figures[which].startupMs.push_back(ms);
@@ -307,59 +412,36 @@ int wmain(int argc, wchar_t **argv)
             figures[which].privateBytes.push_back((double)memory.PagefileUsage);
         }
     }
-    for (int which = 0; which < 2; which++) {
-        printf("startup_ms %s", targets[which]->name);
-        for (double v : figures[which].startupMs) printf(" %.1f", v);
-        printf("\npeak_working_set %s", targets[which]->name);
-        for (double v : figures[which].peakWorkingSet) printf(" %.0f", v);
-        printf("\nprivate_bytes %s", targets[which]->name);
-        for (double v : figures[which].privateBytes) printf(" %.0f", v);
-        printf("\n");
-    }
-    std::vector<double> startupRatios, workingSetRatios;
-    for (int run = 0; run < runs; run++) {
-        startupRatios.push_back(figures[0].startupMs[run] / figures[1].startupMs[run]);
-        workingSetRatios.push_back(figures[0].peakWorkingSet[run] / figures[1].peakWorkingSet[run]);
-    }
-    printf("median startup_ms launcher %.1f minimal %.1f ratio_of_medians %.3f median_of_ratios %.3f\n",
-           Median(figures[0].startupMs), Median(figures[1].startupMs),
-           Median(figures[0].startupMs) / Median(figures[1].startupMs), Median(startupRatios));
-    printf("median peak_working_set launcher %.0f minimal %.0f difference %.0f median_of_ratios %.3f\n",
-           Median(figures[0].peakWorkingSet), Median(figures[1].peakWorkingSet),
-           Median(figures[0].peakWorkingSet) - Median(figures[1].peakWorkingSet), Median(workingSetRatios));
-    printf("median private_bytes launcher %.0f minimal %.0f difference %.0f\n", Median(figures[0].privateBytes),
-           Median(figures[1].privateBytes), Median(figures[0].privateBytes) - Median(figures[1].privateBytes));
     // CPU time of the program itself and of the Wine server until the window was ready: what
     // is left of the start-up time is waiting (the X server, the desktop process, the load).
-    printf("median startup_cpu_ms launcher %.0f minimal %.0f; wineserver meanwhile launcher %.0f minimal %.0f\n",
-           Median(figures[0].startupCpuMs), Median(figures[1].startupCpuMs), Median(figures[0].startupServerMs),
-           Median(figures[1].startupServerMs));
-    printf("median startup_cpu_ms of the X server launcher %.0f minimal %.0f; of the Wine desktop launcher %.0f minimal %.0f\n",
-           Median(figures[0].startupDisplayMs), Median(figures[1].startupDisplayMs),
-           Median(figures[0].startupDesktopMs), Median(figures[1].startupDesktopMs));
+    for (int which = 0; which < count; which++) {
+        const char *name = targets[which].name.c_str();
+        PrintValues("startup_ms", name, figures[which].startupMs);
+        PrintValues("peak_working_set", name, figures[which].peakWorkingSet);
+        PrintValues("private_bytes", name, figures[which].privateBytes);
+        PrintValues("startup_cpu_ms", name, figures[which].startupCpuMs);
+        PrintValues("startup_server_ms", name, figures[which].startupServerMs);
+        PrintValues("startup_display_ms", name, figures[which].startupDisplayMs);
+        PrintValues("startup_desktop_ms", name, figures[which].startupDesktopMs);
+    }
     fflush(stdout);
 
-    // Idle CPU: the launcher resting and moving, the minimal program resting.
-    struct Phase { const Target *target; Mouse mouse; const char *name; } phases[] = {
-        {&launcher, Mouse::Resting, "launcher resting"},
-        {&launcher, Mouse::Moving, "launcher moving"},
-        {&minimal, Mouse::Resting, "minimal resting"},
-        {&minimal, Mouse::Moving, "minimal moving"},
-    };
-    for (const Phase &phase : phases) {
-        Instance instance;
-        double ignored;
-        if (!instance.Start(*phase.target, &ignored)) return 1;
-        MoveToRest(instance.Window());
-        Pump(2000);
-        double before = instance.CpuMs(), serverBefore = UnixCpuMs(serverPid);
-        MousePhase(instance.Window(), phase.mouse, idleMs);
-        double used = instance.CpuMs() - before, serverUsed = UnixCpuMs(serverPid) - serverBefore;
-        printf("idle_cpu %s %.0f ms over %.0f s = %.3f %% of one core; wineserver %.0f ms = %.3f %%\n", phase.name,
-               used, idleMs / 1000, used / idleMs * 100, serverUsed, serverUsed / idleMs * 100);
-        fflush(stdout);
+    // Idle CPU of each program, the mouse resting and moving.
+    for (const Target &target : targets) {
+        for (Mouse mouse : {Mouse::Resting, Mouse::Moving}) {
+            Instance instance;
+            double ignored;
+            if (!instance.Start(target, &ignored)) return 1;
+            MoveToRest(instance.Window());
+            Pump(2000);
+            double before = instance.CpuMs(), serverBefore = UnixCpuMs(serverPid);
+            MousePhase(instance.Window(), mouse, idleMs);
+            double used = instance.CpuMs() - before, serverUsed = UnixCpuMs(serverPid) - serverBefore;
+            printf("idle_cpu %s %s %.0f ms over %.0f s; wineserver %.0f ms\n", target.name.c_str(),
+                   mouse == Mouse::Resting ? "resting" : "moving", used, idleMs / 1000, serverUsed);
+            fflush(stdout);
+        }
     }
-
     // PathField rewrites, counted by a hook in the launcher's thread.
     HANDLE mapping = CreateFileMappingW(INVALID_HANDLE_VALUE, NULL, PAGE_READWRITE, 0, sizeof(MessageCounters),
                                        MessageCountersName);

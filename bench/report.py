@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
-"""Turns the benchmark driver's output and the XP executable into the figures of
-docs/benchmarks.md: medians, ratios to the minimal program, the footprint against the image
-data, and each figure against its target.
+"""Turns the benchmark driver's output and the XP executables into the figures of
+docs/benchmarks.md: per program the median with its spread (quartiles, and the extremes),
+the launcher against the reference program (its window made in a plain loop) and against the
+minimal program, the footprint against the image data, and each figure against its target.
 
-usage: report.py FIGURES.txt XP_EXE IMAGES_DIR
+usage: report.py FIGURES.txt IMAGES_DIR launcher=XP.exe reference=XP.exe minimal=XP.exe [before=XP.exe]
 """
 import datetime
 import os
 import platform
 import re
+import statistics
 import struct
 import subprocess
 import sys
@@ -17,6 +19,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from check_exe import Pe  # noqa: E402
 
 KIB = 1024
+# Columns in this order; "before" (an earlier build of the launcher) only when it was measured.
+COLUMNS = ("launcher", "before", "reference", "minimal")
 
 
 def image_data_bytes(images):
@@ -37,35 +41,65 @@ def image_data_bytes(images):
     return total + app + 6 + 14 * count
 
 
-def footprint(exe, images):
+def footprint(exe):
     data = open(exe, "rb").read()
     pe = Pe(data)
     imports = pe.imports()
     dlls = sorted({dll.lower() for dll, _ in imports})
     sections = [(name, size) for name, _, size, _ in pe.sections]
-    return len(data), image_data_bytes(images), len(imports), dlls, sections
+    return len(data), len(imports), dlls, sections
 
 
 def parse(figures):
-    text = open(figures).read()
-    out = {}
-    m = re.search(r"median startup_ms launcher ([\d.]+) minimal ([\d.]+) ratio_of_medians ([\d.]+) median_of_ratios ([\d.]+)", text)
-    out["startup"] = tuple(float(x) for x in m.groups())
-    m = re.search(r"median peak_working_set launcher (\d+) minimal (\d+) difference (-?\d+) median_of_ratios ([\d.]+)", text)
-    out["peak"] = tuple(float(x) for x in m.groups())
-    m = re.search(r"median private_bytes launcher (\d+) minimal (\d+) difference (-?\d+)", text)
-    out["private"] = tuple(float(x) for x in m.groups())
-    out["cpu"] = {name: (float(ms), float(s), float(pct), float(server)) for name, ms, s, pct, server in
-                  re.findall(r"idle_cpu (\w+ \w+) ([\d.]+) ms over ([\d.]+) s = ([\d.]+) % of one core; "
-                             r"wineserver (-?[\d.]+) ms", text)}
-    out["rewrites"] = {phase: (int(p), int(c)) for phase, p, c in
-                       re.findall(r"rewrites (\w+): PathField (\d+), ClockField (\d+)", text)}
-    out["runs"] = len(re.search(r"startup_ms launcher([\d. ]+)", text).group(1).split())
-    m = re.search(r"median startup_cpu_ms launcher (\d+) minimal (\d+); wineserver meanwhile launcher (-?\d+) minimal (-?\d+)", text)
-    out["startup_cpu"] = tuple(float(x) for x in m.groups())
-    m = re.search(r"median startup_cpu_ms of the X server launcher (-?\d+) minimal (-?\d+); of the Wine desktop launcher (-?\d+) minimal (-?\d+)", text)
-    out["startup_helpers"] = tuple(float(x) for x in m.groups())
-    return out
+    """{figure: {program: [one value per run]}}, the idle phases, the rewrites, the comparison
+    of the children with the reference's and the call counts."""
+    runs, idle, rewrites, children, calls = {}, {}, {}, {}, {}
+    for line in open(figures, errors="replace"):
+        words = line.split()
+        if len(words) >= 3 and words[1] in COLUMNS and all(re.fullmatch(r"-?[\d.]+", v) for v in words[2:]):
+            runs.setdefault(words[0], {})[words[1]] = [float(v) for v in words[2:]]
+        m = re.match(r"idle_cpu (\w+) (\w+) ([\d.-]+) ms over ([\d.]+) s; wineserver ([\d.-]+) ms", line)
+        if m:
+            idle[(m.group(1), m.group(2))] = (float(m.group(3)), float(m.group(4)), float(m.group(5)))
+        m = re.match(r"rewrites (\w+): PathField (\d+), ClockField (\d+)", line)
+        if m:
+            rewrites[m.group(1)] = (int(m.group(2)), int(m.group(3)))
+        m = re.match(r"children (\w+) (\d+) differences (\d+)", line)
+        if m:
+            children[m.group(1)] = (int(m.group(2)), int(m.group(3)))
+        m = re.match(r"calls (\w+) own (\d+) all (\d+) reached (\d)", line)
+        if m:
+            calls.setdefault(m.group(1), {})["(total)"] = (int(m.group(2)), int(m.group(3)), m.group(4) == "1")
+        m = re.match(r"call (\w+) (\S+) (\d+)$", line)
+        if m:
+            calls.setdefault(m.group(1), {})[m.group(2)] = int(m.group(3))
+    return runs, idle, rewrites, children, calls
+
+
+def quartiles(values):
+    if len(values) < 2:
+        return values[0], values[0]
+    q = statistics.quantiles(values, n=4, method="inclusive")
+    return q[0], q[2]
+
+
+def spread(values, unit, scale=1.0, digits=0):
+    """median (quartiles; extremes) of values / scale."""
+    v = [x / scale for x in values]
+    lo, hi = quartiles(v)
+    f = "%%.%df" % digits
+    return ("**" + f + "** %s (" + f + "-" + f + "; " + f + "-" + f + ")") % (
+        statistics.median(v), unit, lo, hi, min(v), max(v))
+
+
+def ratios(runs, figure, a, b):
+    """Ratios a/b of the same runs (the programs take turns, so run i of both saw the same load)."""
+    return [x / y for x, y in zip(runs[figure][a], runs[figure][b]) if y]
+
+
+def ratio_cell(values, of_medians):
+    lo, hi = quartiles(values)
+    return "**%.3f** (%.3f-%.3f); ratio of medians %.3f" % (statistics.median(values), lo, hi, of_medians)
 
 
 def verdict(ok):
@@ -73,54 +107,147 @@ def verdict(ok):
 
 
 def main():
-    figures, exe, images = sys.argv[1:4]
-    f = parse(figures)
-    size, image, import_count, dlls, sections = footprint(exe, images)
+    figures, images = sys.argv[1:3]
+    exes = dict(argument.split("=", 1) for argument in sys.argv[3:])
+    runs, idle, rewrites, children, calls = parse(figures)
+    programs = [p for p in COLUMNS if p in runs["startup_ms"]]
+    # The launchers measured: each is compared with the reference; "before" also with "launcher".
+    launchers = [p for p in programs if p in ("launcher", "before")]
+    image = image_data_bytes(images)
     try:
         wine = subprocess.run(["/usr/lib/wine/wine64", "--version"], capture_output=True, text=True).stdout.strip()
     except OSError:
         wine = "?"
-    launcher_ms, minimal_ms, ratio_medians, median_ratio = f["startup"]
-    peak_l, peak_m, peak_diff, _ = f["peak"]
-    peak_limit = 1.10 * peak_m + image
-    priv_l, priv_m, priv_diff = f["private"]
-    cpu = f["cpu"]
-    rest = f["rewrites"].get("resting", (-1, -1))
-    move = f["rewrites"].get("moving", (-1, -1))
+    try:
+        load = "%.1f" % os.getloadavg()[1]
+    except OSError:
+        load = "?"
+    median = {f: {p: statistics.median(v) for p, v in per.items()} for f, per in runs.items()}
+    n = len(runs["startup_ms"]["launcher"])
+    empty = "| " * (len(programs) + 1)
+
+    def row(label, cells, comparison, target, result):
+        return "| %s | %s | %s | %s | %s |" % (label, " | ".join(cells), comparison, target, result)
+
+    def compared(figure, a, b, target):
+        values = ratios(runs, figure, a, b)
+        met = "" if target is None else verdict(statistics.median(values) <= target)
+        return values, ratio_cell(values, median[figure][a] / median[figure][b]), met
+
     lines = [
-        "Measured %s on %d cores (%s), %s, Xvfb, %d runs of each program, idle phases of %.0f s." % (
-            datetime.date.today().isoformat(), os.cpu_count(), platform.processor() or platform.machine(), wine,
-            f["runs"], cpu["launcher resting"][1]),
+        "Measured %s on %d cores (%s), %s, Xvfb, %d runs of each program, idle phases of %.0f s; "
+        "load average over the last 5 minutes at the end: %s." % (
+            datetime.datetime.utcnow().strftime("%Y-%m-%d %H:%M UTC"), os.cpu_count(),
+            platform.processor() or platform.machine(), wine, n,
+            idle.get(("launcher", "resting"), (0, 0, 0))[1], load),
+        "Each cell: **median** (quartiles; extremes). Ratios are taken run by run (the programs take "
+        "turns, so the runs of one round share the load), then their median (quartiles).",
         "",
-        "| Figure | Launcher | Minimal | Ratio or limit | Target | Result |",
-        "|---|---|---|---|---|---|",
-        "| Start-up to a painted, idle window (median) | %.1f ms | %.1f ms | %.3f (median of pairwise ratios; ratio of medians %.3f) | at most 1.15 | %s |" % (
-            launcher_ms, minimal_ms, median_ratio, ratio_medians, verdict(median_ratio <= 1.15)),
-        "| CPU time until the window is ready (median): the program; Wine server, X server, Wine desktop meanwhile | %.0f ms; %.0f, %.0f, %.0f ms | %.0f ms; %.0f, %.0f, %.0f ms | | (reported) | |" % (
-            f["startup_cpu"][0], f["startup_cpu"][2], f["startup_helpers"][0], f["startup_helpers"][2],
-            f["startup_cpu"][1], f["startup_cpu"][3], f["startup_helpers"][1], f["startup_helpers"][3]),
-        "| Peak working set after start-up (median) | %.0f KiB | %.0f KiB | limit 1.10 x minimal + image data = %.0f KiB | at most the limit | %s |" % (
-            peak_l / KIB, peak_m / KIB, peak_limit / KIB, verdict(peak_l <= peak_limit)),
-        "| Private bytes after start-up (median) | %.0f KiB | %.0f KiB | difference %.0f KiB | (reported) | |" % (
-            priv_l / KIB, priv_m / KIB, priv_diff / KIB),
+        "Child windows, and how many differ from the reference's (class, style, id, client rectangle, "
+        "text): " + "; ".join("%s %d, %d differ" % (p, children[p][0], children[p][1]) for p in programs
+                               if p in children) + ".",
+        "",
+        "| Figure | " + " | ".join(p.capitalize() for p in programs) + " | Comparison | Target | Result |",
+        "|---|" + "---|" * (len(programs) + 3),
     ]
-    for name in ("launcher resting", "launcher moving", "minimal resting", "minimal moving"):
-        if name in cpu:
-            ms, s, pct, server = cpu[name]
-            target = name.startswith("launcher")
-            lines.append("| Idle CPU, %s | %.0f ms in %.0f s (wineserver meanwhile: %.0f ms) | | %.3f %% of one core | %s | %s |" % (
-                name, ms, s, server, pct, "below 0.2 %" if target else "(reference)", verdict(pct < 0.2) if target else ""))
+    for figure, label, unit, scale, digits in (("startup_ms", "Start-up to a painted, idle window", "ms", 1, 1),
+                                               ("peak_working_set", "Peak working set after start-up", "KiB", KIB, 0),
+                                               ("private_bytes", "Private bytes (commit) after start-up", "KiB", KIB, 0)):
+        target = None if figure == "private_bytes" else 1.05
+        lines.append(row(label, [spread(runs[figure][p], unit, scale, digits) for p in programs], "", "", ""))
+        for p in launchers:
+            _, cell, met = compared(figure, p, "reference", target)
+            lines.append(row("%s, %s / reference" % (label.split(" ")[0] if figure == "startup_ms" else label.split(" after")[0], p),
+                             [""] * len(programs), cell, "at most 1.05" if target else "(reported)", met))
+        if "before" in programs:
+            _, cell, _ = compared(figure, "launcher", "before", None)
+            lines.append(row("%s, launcher / before" % label.split(" after")[0].split(" to")[0],
+                             [""] * len(programs), cell, "no regression", ""))
+        if figure == "startup_ms":
+            _, cell, met = compared(figure, "launcher", "minimal", 1.15)
+            lines.append(row("Start-up, launcher / minimal", [""] * len(programs), cell, "at most 1.15", met))
+        if figure == "peak_working_set":
+            limit = 1.10 * median[figure]["minimal"] + image
+            lines.append(row("Peak working set, launcher against 1.10 x minimal + image data", [""] * len(programs),
+                             "limit %.0f KiB" % (limit / KIB), "at most the limit",
+                             verdict(median[figure]["launcher"] <= limit)))
     lines += [
-        "| PathField rewrites, mouse resting on a program button | %d | | ClockField in the same time: %d | never | %s |" % (
-            rest[0], rest[1], verdict(rest[0] == 0 and rest[1] > 0)),
-        "| PathField rewrites, mouse moving across the buttons | %d | | ClockField: %d | (shows the count works) | |" % move,
-        "| XP executable size | %d bytes | | image data %d + 24 KiB = %d | at most the limit | %s |" % (
-            size, image, image + 24 * KIB, verdict(size <= image + 24 * KIB)),
-        "| XP executable imports | %d functions from %s | | | (reported) | |" % (import_count, ", ".join(dlls)),
-        "",
-        "XP sections (bytes in memory): " + ", ".join("%s %d" % s for s in sections) + ".",
+        row("CPU time until the window is ready: the program",
+            [spread(runs["startup_cpu_ms"][p], "ms") for p in programs], "", "(reported)", ""),
+        row("the Wine server meanwhile", [spread(runs["startup_server_ms"][p], "ms") for p in programs], "",
+            "(reported)", ""),
+        row("the X server and the Wine desktop meanwhile (medians)",
+            ["%.0f, %.0f ms" % (median["startup_display_ms"][p], median["startup_desktop_ms"][p]) for p in programs],
+            "", "(reported)", ""),
     ]
+    for phase, label in (("resting", "mouse resting on a program button"), ("moving", "mouse moving across the buttons")):
+        cells = []
+        for p in programs:
+            used, seconds, server = idle.get((p, phase), (-1, 1, -1))
+            cells.append("%.0f ms in %.0f s = %.2f %% (Wine server %.0f ms)" % (used, seconds, used / seconds / 10, server))
+        used, seconds, _ = idle.get(("launcher", phase), (-1, 1, -1))
+        lines.append(row("Idle CPU, " + label, cells, "", "below 0.2 % of one core (launcher)",
+                         verdict(0 <= used / seconds / 10 < 0.2)))
+    rest = rewrites.get("resting", (-1, -1))
+    move = rewrites.get("moving", (-1, -1))
+    others = [""] * (len(programs) - 1)
+    lines += [
+        row("PathField rewrites, mouse resting (ClockField in the same time)", ["%d (%d)" % rest] + others, "",
+            "never", verdict(rest[0] == 0 and rest[1] > 0)),
+        row("PathField rewrites, mouse moving (ClockField)", ["%d (%d)" % move] + others, "",
+            "(shows the count works)", ""),
+    ]
+    sizes = {p: footprint(exes[p]) for p in programs if p in exes}
+    lines += [
+        row("XP executable size", ["%d bytes" % sizes[p][0] if p in sizes else "" for p in programs],
+            "limit: image data %d + 24 KiB = %d" % (image, image + 24 * KIB), "at most the limit (launcher)",
+            verdict(sizes["launcher"][0] <= image + 24 * KIB)),
+        row("XP executable imports", ["%d functions" % sizes[p][1] if p in sizes else "" for p in programs], "",
+            "(reported)", ""),
+        "",
+    ]
+    for p in programs:
+        if p in sizes:
+            lines.append("XP %s: imports from %s; sections (bytes in memory) %s." % (
+                p, ", ".join(sizes[p][2]), ", ".join("%s %d" % s for s in sizes[p][3])))
+    for p in launchers:
+        if p == "launcher" or calls.get("before") != calls.get("launcher"):
+            lines += call_lines(calls, p)
+    if "before" in calls and "launcher" in calls:
+        same = calls["before"] == calls["launcher"]
+        lines += ["", "The launcher and the before build make %s calls before their message loops%s." % (
+            "the same" if same else "**different**",
+            "" if same else ": " + ", ".join("%s %d -> %d" % (f, calls["before"].get(f, 0), calls["launcher"].get(f, 0))
+                                             for f in sorted(set(calls["before"]) | set(calls["launcher"]))
+                                             if f != "(total)" and calls["before"].get(f) != calls["launcher"].get(f)))]
     print("\n".join(lines))
+
+
+def call_lines(calls, launcher):
+    """The calls before the message loop, a launcher against the reference: totals, then every
+    function whose count differs."""
+    if launcher not in calls or "reference" not in calls:
+        return []
+    l, r = calls[launcher], calls["reference"]
+    (l_own, l_all, l_reached), (r_own, r_all, r_reached) = l["(total)"], r["(total)"]
+    lines = [
+        "",
+        "Calls of %s from the first instruction to the first `GetMessageW`, against the reference's "
+        "(Wine relay trace, one start each; counts, not times, so the load does not change them)%s:" % (
+            "the launcher" if launcher == "launcher" else "the before build", "" if l_reached and r_reached else " **a trace ended before GetMessageW: counts incomplete**"),
+        "",
+        "| Calls | %s | Reference | %s / reference |" % (launcher.capitalize(), launcher.capitalize()),
+        "|---|---|---|---|",
+        "| the program's own calls into the system | %d | %d | %.3f |" % (l_own, r_own, l_own / r_own),
+        "| every relayed call of the process (process start, the system DLLs' work) | %d | %d | %.4f |" % (
+            l_all, r_all, l_all / r_all),
+    ]
+    for function in sorted(set(l) | set(r)):
+        if function != "(total)" and l.get(function, 0) != r.get(function, 0):
+            lines.append("| %s | %d | %d | |" % (function, l.get(function, 0), r.get(function, 0)))
+    same = sorted(f for f in set(l) & set(r) if f != "(total)" and l[f] == r[f])
+    lines += ["", "The same in both: " + ", ".join("%s %d" % (f.split(".")[-1], l[f]) for f in same) + "."]
+    return lines
 
 
 if __name__ == "__main__":
