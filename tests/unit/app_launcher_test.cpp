@@ -1,6 +1,7 @@
 // LauncherMain run in this process, as the entry point runs it: when the main window cannot
 // be made it ends at once with 0 and runs no message loop; when it is made, the window and
-// its class carry the launcher's icon (images/window.ico, 32 by 32) as big and small icons.
+// its class carry the launcher's icon (images/window.ico, 32 by 32) as big and small icons,
+// and the status fields are given their texts as often as they should be, no more.
 // LauncherMain writes menu.ini beside this test program when there is none; it is removed
 // again, so the other tests never see it.
 #include <gtest/gtest.h>
@@ -40,6 +41,29 @@ bool IsLauncherWindow(HWND window)
     return lstrcmpW(name, LauncherClass) == 0;
 }
 
+BOOL CALLBACK KeepLauncherWindow(HWND window, LPARAM found)
+{
+    if (!IsLauncherWindow(window)) return TRUE;
+    *(HWND *)found = window;
+    return FALSE;
+}
+
+// The launcher's main window made by this thread, or NULL. Only this thread's windows are
+// looked at: the other unit tests may run a launcher of their own at the same time.
+HWND OwnLauncherWindow()
+{
+    HWND found = NULL;
+    EnumThreadWindows(GetCurrentThreadId(), KeepLauncherWindow, (LPARAM)&found);
+    return found;
+}
+
+// Closes the launcher's window should a test never get to do it, so that the loop ends.
+void CALLBACK GiveUp(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    KillTimer(NULL, timer);
+    PostMessageW(OwnLauncherWindow(), WM_CLOSE, 0, 0);
+}
+
 // Makes sure this thread has a message queue, so that messages can be posted to it.
 void MakeMessageQueue()
 {
@@ -70,7 +94,7 @@ TEST(LauncherMain, WithoutItsMainWindowEndsAtOnceWithZeroAndRunsNoLoop)
     EXPECT_TRUE(PeekMessageW(&message, NULL, WM_APP, WM_APP, PM_REMOVE)) << "a message loop ran";
     EXPECT_EQ((WPARAM)0x4B51, message.wParam);
     EXPECT_TRUE(PeekMessageW(&message, NULL, WM_QUIT, WM_QUIT, PM_REMOVE)) << "a message loop ran";
-    EXPECT_EQ(NULL, FindWindowW(LauncherClass, NULL));
+    EXPECT_EQ(NULL, OwnLauncherWindow());
 }
 
 // ---- Icons --------------------------------------------------------------------------------
@@ -135,7 +159,7 @@ LRESULT CALLBACK LookAtTheWindow(int code, WPARAM wParam, LPARAM lParam)
 {
     const MSG *message = (const MSG *)lParam;
     if (code == HC_ACTION && wParam == PM_REMOVE && message->hwnd == NULL && message->message == WM_APP && !Seen.seen) {
-        HWND window = FindWindowW(LauncherClass, NULL);
+        HWND window = OwnLauncherWindow();
         if (window) {
             Seen.seen = true;
             Seen.big = See((HICON)SendMessageW(window, WM_GETICON, ICON_BIG, 0));
@@ -176,7 +200,9 @@ TEST(LauncherMain, WindowAndClassCarryTheWindowIconBigAndSmall)
     HHOOK hook = SetWindowsHookExW(WH_GETMESSAGE, LookAtTheWindow, NULL, GetCurrentThreadId());
     ASSERT_TRUE(hook != NULL);
     ASSERT_TRUE(PostThreadMessageW(GetCurrentThreadId(), WM_APP, 0, 0));
+    UINT_PTR guard = SetTimer(NULL, 0, 20000, GiveUp);
     EXPECT_EQ(0, LauncherMain(GetModuleHandleW(NULL)));
+    KillTimer(NULL, guard);
     UnhookWindowsHookEx(hook);
 
     ASSERT_TRUE(Seen.seen) << "the launcher's window was never seen from its message loop";
@@ -190,6 +216,82 @@ TEST(LauncherMain, WindowAndClassCarryTheWindowIconBigAndSmall)
         EXPECT_EQ(32, c.icon.height);
         EXPECT_TRUE(c.icon.pixels == expectedPixels) << "not the picture of images/window.ico";
     }
+}
+
+// ---- Status fields --------------------------------------------------------------------
+
+struct FieldTexts {
+    HWND path = NULL, clock = NULL;
+    bool watching = false;
+    int pathTexts = 0, clockTexts = 0;  // WM_SETTEXT received while watching
+};
+FieldTexts Texts;
+
+HWND StatusField(HWND window, int left)
+{
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        RECT rect = {};
+        GetWindowRect(child, &rect);
+        MapWindowPoints(NULL, window, (POINT *)&rect, 2);
+        if (rect.left == left && rect.top == 394) return child;
+    }
+    return NULL;
+}
+
+LRESULT CALLBACK CountTexts(int code, WPARAM wParam, LPARAM lParam)
+{
+    const CWPSTRUCT *sent = (const CWPSTRUCT *)lParam;
+    if (code == HC_ACTION && Texts.watching && sent->message == WM_SETTEXT) {
+        if (sent->hwnd == Texts.path) Texts.pathTexts++;
+        if (sent->hwnd == Texts.clock) Texts.clockTexts++;
+    }
+    return CallNextHookEx(NULL, code, wParam, lParam);
+}
+
+void CALLBACK StopWatching(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    KillTimer(NULL, timer);
+    Texts.watching = false;
+    PostMessageW(OwnLauncherWindow(), WM_CLOSE, 0, 0);
+}
+
+// Once the launcher's loop takes the marker, its fields are watched for 3.5 seconds.
+LRESULT CALLBACK StartWatching(int code, WPARAM wParam, LPARAM lParam)
+{
+    const MSG *message = (const MSG *)lParam;
+    if (code == HC_ACTION && wParam == PM_REMOVE && message->hwnd == NULL && message->message == WM_APP && !Texts.path) {
+        HWND window = OwnLauncherWindow();
+        if (window) {
+            Texts.path = StatusField(window, 16);
+            Texts.clock = StatusField(window, 280);
+            Texts.watching = true;
+            SetTimer(NULL, 0, 3500, StopWatching);
+        }
+    }
+    return CallNextHookEx(NULL, code, wParam, lParam);
+}
+
+// The clock is given its text every second; the path field only when the path under the
+// mouse changes, so never while the mouse rests outside the window.
+TEST(LauncherMain, ClockRewrittenEverySecondPathFieldLeftAloneWhileTheMouseRests)
+{
+    MenuFileBesideTheTest menuFile;
+    ASSERT_TRUE(SetCursorPos(0, 0));
+    MakeMessageQueue();
+    HHOOK messages = SetWindowsHookExW(WH_GETMESSAGE, StartWatching, NULL, GetCurrentThreadId());
+    HHOOK sent = SetWindowsHookExW(WH_CALLWNDPROC, CountTexts, NULL, GetCurrentThreadId());
+    ASSERT_TRUE(messages != NULL && sent != NULL);
+    ASSERT_TRUE(PostThreadMessageW(GetCurrentThreadId(), WM_APP, 0, 0));
+    UINT_PTR guard = SetTimer(NULL, 0, 20000, GiveUp);
+    EXPECT_EQ(0, LauncherMain(GetModuleHandleW(NULL)));
+    KillTimer(NULL, guard);
+    UnhookWindowsHookEx(sent);
+    UnhookWindowsHookEx(messages);
+
+    ASSERT_TRUE(Texts.path != NULL && Texts.clock != NULL) << "the status fields were never seen";
+    EXPECT_GE(Texts.clockTexts, 2) << "in 3.5 s";
+    EXPECT_LE(Texts.clockTexts, 4) << "in 3.5 s";
+    EXPECT_EQ(0, Texts.pathTexts) << "in 3.5 s with the mouse at rest";
 }
 
 }  // namespace
