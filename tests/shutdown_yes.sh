@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# "Apagar el equipo" answered Yes, for real. Under Wine, ExitWindowsEx ends the session of the
-# prefix it runs in (never the host, nor other prefixes): every program with a window gets
-# WM_QUERYENDSESSION and WM_ENDSESSION and is ended; only windowless programs and the
-# system's services stay. So this runs in a throwaway copy of the test prefix, with a Wine
-# server and a keep-alive session of its own, and proves that the launcher and a witness
-# window of that session were ended by the end of the session, while the shared test prefix's
-# session lived on.
+# "Reiniciar el equipo" and "Apagar el equipo" answered Yes, for real. Under Wine, ExitWindowsEx
+# ends the session of the prefix it runs in (never the host, nor other prefixes), for a restart
+# as for a power-off: every program with a window gets WM_QUERYENDSESSION and WM_ENDSESSION
+# and is ended; only windowless programs and the system's services stay. So each case runs in
+# a throwaway copy of the test prefix, with a Wine server and a keep-alive session of its own,
+# and proves that the launcher and a witness window of that session were ended by the end of
+# the session, while the shared test prefix's session lived on.
 # Usage: shutdown_yes.sh LAUNCHER_EXE KEEPALIVE_EXE DRIVER_EXE   (WINEPREFIX: the test prefix)
 set -uo pipefail
 
@@ -48,44 +48,55 @@ wait_until() {  # wait_until SECONDS COMMAND...: true once COMMAND succeeds
 cleanup() {
   local pid
   for pid in $driver_pid $keepalive_pid; do kill "$pid" 2>/dev/null; done
+  driver_pid= keepalive_pid=
   # Whatever still runs on the copy was started here, through this copy's own server.
   [ -d "$copy" ] && WINEPREFIX=$copy timeout 20 /usr/lib/wine/wineserver -k 2>/dev/null
-  rm -rf "$work"
+  rm -rf "$copy"
 }
-trap cleanup EXIT
+trap 'cleanup; rm -rf "$work"' EXIT
 
 [ -f "$shared/.kq-ready" ] || fail "no booted test prefix at $shared"
 before=$(session_pids "$shared")
 [ -n "$before" ] || fail "no keep-alive session runs on $shared (run through tools/test)"
 
-# A booted prefix copies as it is; the copy gets its own server, found by its own path.
-cp -a "$shared" "$copy" || fail "cannot copy the prefix"
-rm -f "$copy/wineserver" "$copy/.kq-session"
-export WINEPREFIX=$copy
+# One case: the utilities window's button (restart or power-off) answered Yes in a fresh copy.
+run_case() {
+  local which=$1
+  # A booted prefix copies as it is; the copy gets its own server, found by its own path.
+  cp -a "$shared" "$copy" || fail "$which: cannot copy the prefix"
+  rm -f "$copy/wineserver" "$copy/.kq-session"
 
-ready=$copy/.kq-session
-setsid "$WINE" "$keepalive" "$(echo "Z:$ready" | tr / '\\')" </dev/null >/dev/null 2>&1 &
-keepalive_pid=$!
-wait_until 60 test -f "$ready" || fail "the copy's keep-alive session did not start"
+  local ready=$copy/.kq-session
+  WINEPREFIX=$copy setsid "$WINE" "$keepalive" "$(echo "Z:$ready" | tr / '\\')" </dev/null >/dev/null 2>&1 &
+  keepalive_pid=$!
+  wait_until 60 test -f "$ready" || fail "$which: the copy's keep-alive session did not start"
 
-folder="$copy/drive_c/KQ prueba apagado"
-mkdir -p "$folder" && cp "$launcher" "$folder/KQLumenta.exe" || fail "cannot place the launcher"
-report=$folder/report.txt
-setsid "$WINE" "$driver" 'C:\KQ prueba apagado\KQLumenta.exe' 'C:\KQ prueba apagado' 'C:\KQ prueba apagado\report.txt' \
-  </dev/null >"$work/driver.log" 2>&1 &
-driver_pid=$!
+  local folder="$copy/drive_c/KQ prueba apagado"
+  mkdir -p "$folder" && cp "$launcher" "$folder/KQLumenta.exe" || fail "$which: cannot place the launcher"
+  local report=$folder/report.txt
+  WINEPREFIX=$copy setsid "$WINE" "$driver" 'C:\KQ prueba apagado\KQLumenta.exe' 'C:\KQ prueba apagado' \
+    'C:\KQ prueba apagado\report.txt' "$which" </dev/null >"$work/driver-$which.log" 2>&1 &
+  driver_pid=$!
 
-# The driver asks, answers Yes, and its witness window sees the session end.
-wait_until 90 gone "$driver_pid" || fail "the driver still runs: $(tr '\n' ' ' <"$report" 2>/dev/null)"
-steps=$(tr '\n' ' ' <"$report" 2>/dev/null)
-[ "$steps" = "started asked pressed-yes query-end-session end-session " ] || fail "driver steps: '$steps'"
-windowed() { local pid; for pid in $(prefix_pids "$copy"); do program_of "$pid" | grep -E '(KQLumenta|explorer)\.exe$'; done; }
-none_windowed() { [ -z "$(windowed)" ]; }
-wait_until 30 none_windowed || fail "programs with windows survived the power-off: $(windowed)"
-driver_pid=
+  # The driver asks, answers Yes, and its witness window sees the session end.
+  wait_until 90 gone "$driver_pid" || fail "$which: the driver still runs: $(tr '\n' ' ' <"$report" 2>/dev/null)"
+  local steps
+  steps=$(tr '\n' ' ' <"$report" 2>/dev/null)
+  [ "$steps" = "started asked pressed-yes query-end-session end-session " ] || fail "$which: driver steps: '$steps'"
+  windowed() { local pid; for pid in $(prefix_pids "$copy"); do program_of "$pid" | grep -E '(KQLumenta|explorer)\.exe$'; done; }
+  none_windowed() { [ -z "$(windowed)" ]; }
+  wait_until 30 none_windowed || fail "$which: programs with windows survived: $(windowed)"
+  driver_pid=
+  cleanup
 
-# The shared test prefix, its session and the host went on.
-for pid in $before; do
-  kill -0 "$pid" 2>/dev/null || fail "process $pid of the shared test prefix ended"
+  # The shared test prefix, its session and the host went on.
+  for pid in $before; do
+    kill -0 "$pid" 2>/dev/null || fail "$which: process $pid of the shared test prefix ended"
+  done
+  echo "$which answered Yes ended the session of the copy; the test prefix's session lives on"
+}
+
+# The two questions of the utilities window that end the session when answered Yes.
+for which in restart power-off; do
+  run_case "$which"
 done
-echo "power-off answered Yes ended the session of the copy; the test prefix's session lives on"

@@ -50,6 +50,12 @@ ProbeRun WaitForProbeRun(const std::wstring &exePath, DWORD timeoutMs)
 
 void ForgetProbeRun(const std::wstring &exePath) { DeleteFileW((exePath + L".log").c_str()); }
 
+bool ProbeStaysUnstarted(const std::wstring &exePath, HWND window, DWORD threadId, DWORD quietMs)
+{
+    if (!DrainPostedMessages(window, threadId)) return false;
+    return !WaitFor([&] { return ReadProbeRun(exePath).seen; }, quietMs);
+}
+
 NotepadStandIn::NotepadStandIn()
 {
     wchar_t overrides[1024] = {};

@@ -32,6 +32,10 @@ bool CopyProbeTo(const std::wstring &exePath);
 ProbeRun ReadProbeRun(const std::wstring &exePath);
 ProbeRun WaitForProbeRun(const std::wstring &exePath, DWORD timeoutMs = 10000);
 void ForgetProbeRun(const std::wstring &exePath);  // deletes the record
+// Whether the probe at exePath stays unstarted: the launcher (main window window, GUI thread
+// threadId) first handles everything posted to it, then the record is looked for during
+// quietMs, since a program that the shell has just started may write it a moment later.
+bool ProbeStaysUnstarted(const std::wstring &exePath, HWND window, DWORD threadId, DWORD quietMs = 1000);
 
 // The probe copied over Notepad in the test prefix. Wine runs that file instead of its
 // built-in Notepad only for processes whose host environment has notepad.exe=n in

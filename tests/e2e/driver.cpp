@@ -1,8 +1,63 @@
 // Implementation of the launcher driver (see driver.h).
 #include "driver.h"
+#include <tlhelp32.h>
 #include <vector>
 
 namespace kq {
+
+double TimeScale()
+{
+    static double scale = 0;
+    if (scale == 0) {
+        wchar_t value[32] = {};
+        DWORD n = GetEnvironmentVariableW(L"KQ_TIME_SCALE", value, 32);
+        double read = n > 0 && n < 32 ? _wtof(value) : 0;
+        scale = read > 0 && read < 100 ? read : 1;
+    }
+    return scale;
+}
+
+DWORD Scaled(DWORD timeoutMs)
+{
+    double scaled = timeoutMs * TimeScale();
+    return scaled >= (double)(INFINITE - 1) ? INFINITE - 1 : (DWORD)scaled;
+}
+
+bool SendWithTimeout(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD_PTR *result, DWORD timeoutMs)
+{
+    DWORD_PTR ignored = 0;
+    return SendMessageTimeoutW(window, message, wParam, lParam, SMTO_NORMAL, Scaled(timeoutMs), result ? result : &ignored) != 0;
+}
+
+static void EndProcessById(DWORD processId)
+{
+    if (processId == 0 || processId == GetCurrentProcessId()) return;
+    HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, processId);
+    if (!process) return;
+    TerminateProcess(process, 1);
+    WaitForSingleObject(process, Scaled(5000));
+    CloseHandle(process);
+}
+
+void EndLeftoverLaunchers()
+{
+    std::vector<DWORD> leftovers;
+    ForEachTopWindow([&](HWND window) {
+        DWORD pid = 0;
+        GetWindowThreadProcessId(window, &pid);
+        if (ClassOf(window) == L"KQLumentaMenu") leftovers.push_back(pid);
+        return true;
+    });
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot != INVALID_HANDLE_VALUE) {
+        PROCESSENTRY32W entry = {};
+        entry.dwSize = sizeof entry;
+        for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry))
+            if (lstrcmpiW(entry.szExeFile, L"KQLumenta.exe") == 0) leftovers.push_back(entry.th32ProcessID);
+        CloseHandle(snapshot);
+    }
+    for (DWORD pid : leftovers) EndProcessById(pid);
+}
 
 std::wstring HostToWindowsPath(const std::string &hostPath)
 {
@@ -52,11 +107,12 @@ bool FileExists(const std::wstring &path) { return GetFileAttributesW(path.c_str
 // Windows refuses to delete the image of a process that is still ending (ERROR_ACCESS_DENIED),
 // so a probe that has just written its record cannot always be deleted at once: under
 // emulated 32-bit Wine that moment lasts long enough to be hit. Such a removal is retried for
-// up to three seconds.
+// up to three seconds (scaled).
 template <typename Remove>
 static void RemoveWithRetry(Remove remove)
 {
-    for (int attempt = 0; attempt < 300; attempt++) {
+    DWORD start = GetTickCount(), limit = Scaled(3000);
+    while (GetTickCount() - start <= limit) {
         if (remove()) return;
         DWORD error = GetLastError();
         if (error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION && error != ERROR_DIR_NOT_EMPTY) return;
@@ -103,7 +159,7 @@ Launcher::~Launcher()
     if (info_.hProcess) {
         if (Running()) {
             CloseWindows();
-            if (WaitForSingleObject(info_.hProcess, 3000) != WAIT_OBJECT_0) TerminateProcess(info_.hProcess, 1);
+            if (WaitForSingleObject(info_.hProcess, Scaled(3000)) != WAIT_OBJECT_0) TerminateProcess(info_.hProcess, 1);
         }
         CloseHandle(info_.hProcess);
         CloseHandle(info_.hThread);
@@ -147,15 +203,16 @@ HWND FindProcessWindow(DWORD processId, const wchar_t *className)
 HWND Launcher::WaitForMainWindow(DWORD timeoutMs)
 {
     HWND window = NULL;
-    DWORD start = GetTickCount();
+    DWORD start = GetTickCount(), limit = Scaled(timeoutMs);
     if (!WaitFor([&] { return (window = FindProcessWindow(info_.dwProcessId, L"KQLumentaMenu")) != NULL && IsWindowVisible(window); },
                  timeoutMs))
         return NULL;
     // A sent message is answered only from the message loop, which starts after the window
     // has been shown and updated.
     DWORD_PTR ignored = 0;
-    DWORD left = timeoutMs - (GetTickCount() - start);
-    if (!SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, left > 1000 ? left : 1000, &ignored)) return NULL;
+    DWORD spent = GetTickCount() - start, left = spent < limit ? limit - spent : 0;
+    if (!SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, left > Scaled(1000) ? left : Scaled(1000), &ignored))
+        return NULL;
     mainWindow_ = window;
     return window;
 }
@@ -174,7 +231,7 @@ void Launcher::CloseWindows()
 
 DWORD Launcher::WaitForExit(DWORD timeoutMs)
 {
-    if (WaitForSingleObject(info_.hProcess, timeoutMs) != WAIT_OBJECT_0) return STILL_ACTIVE;
+    if (WaitForSingleObject(info_.hProcess, Scaled(timeoutMs)) != WAIT_OBJECT_0) return STILL_ACTIVE;
     DWORD code = STILL_ACTIVE;
     GetExitCodeProcess(info_.hProcess, &code);
     return code;
@@ -310,7 +367,7 @@ void ClickAt(POINT screenPoint)
 static LRESULT HitTest(HWND window, int x, int y)
 {
     DWORD_PTR hit = HTNOWHERE;
-    SendMessageTimeoutW(window, WM_NCHITTEST, 0, MAKELPARAM(x, y), SMTO_NORMAL, 2000, &hit);
+    SendWithTimeout(window, WM_NCHITTEST, 0, MAKELPARAM(x, y), &hit, 2000);
     return (LRESULT)hit;
 }
 
@@ -668,7 +725,10 @@ bool SaveBitmap(const Pixels &pixels, const std::wstring &path)
 
 void BringToFront(HWND window)
 {
-    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    // Asynchronous: a plain SetWindowPos on another process's window waits for that process.
+    // The WM_NULL sent after it is answered only once the move has been handled.
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS);
+    SendWithTimeout(window, WM_NULL, 0, 0);
 }
 
 }  // namespace kq

@@ -17,17 +17,32 @@ std::wstring TestBinDir();
 // A host path as Wine sees it on drive Z:.
 std::wstring HostToWindowsPath(const std::string &hostPath);
 
-// Polls condition every few milliseconds until it holds or the deadline passes.
+// Every deadline of the tests is given for the 64-bit twin and multiplied here by the time
+// scale KQ_TIME_SCALE (a positive number, 1 when unset): the XP stage's emulated session is
+// several times slower. WaitFor, WaitForExit and every timed call of the driver use it.
+double TimeScale();
+DWORD Scaled(DWORD timeoutMs);
+
+// Polls condition every few milliseconds until it holds or the (scaled) deadline passes.
 template <typename Condition>
 bool WaitFor(Condition condition, DWORD timeoutMs)
 {
-    DWORD start = GetTickCount();
+    DWORD start = GetTickCount(), limit = Scaled(timeoutMs);
     for (;;) {
         if (condition()) return true;
-        if (GetTickCount() - start > timeoutMs) return false;
+        if (GetTickCount() - start > limit) return false;
         Sleep(10);
     }
 }
+
+// Sends message to a window of another process and waits at most timeoutMs (scaled) for the
+// answer, so that a hung launcher fails the test instead of hanging it; 0 on time-out.
+bool SendWithTimeout(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD_PTR *result = nullptr,
+                     DWORD timeoutMs = 5000);
+
+// Ends every launcher that an earlier, killed test left running (a window of class
+// "KQLumentaMenu" or a process named KQLumenta.exe), each by its own process id.
+void EndLeftoverLaunchers();
 
 std::string ReadFileBytes(const std::wstring &path);       // "<missing>" when it cannot be read
 bool WriteFileBytes(const std::wstring &path, const std::string &bytes);
@@ -104,7 +119,9 @@ bool WriteMenu(const std::wstring &folder, const std::string &text);
 // ---- Windows and controls -------------------------------------------------------------
 
 std::wstring ClassOf(HWND window);
-std::wstring TextOf(HWND window);  // window text, through WM_GETTEXT
+// Window text. For another process's window the system reads it without a message, so this
+// never waits on the launcher.
+std::wstring TextOf(HWND window);
 
 // A window's rectangle in its parent's client coordinates (the screen for a top-level window).
 RECT RectInParent(HWND window);

@@ -237,7 +237,15 @@ TEST(HostileMenu, MalformedFilesLeaveTheWindowUpAndTheFileUnchanged)
 
     const HostileFile files[] = {
         {"random binary bytes", RandomBytes(8192, 2026, false), false, nullptr},
-        {"random bytes in every value", structuredRandom, true, nullptr},
+        {"random bytes in every value", structuredRandom, true,
+         [](const Menu &m) {
+             // The values that these bytes make long enough to be cut, and two that are not.
+             EXPECT_EQ(4u, m.programs[1].path.size());
+             EXPECT_EQ(63u, m.programs[1].label.size());
+             EXPECT_EQ(120u, m.programs[3].path.size());
+             EXPECT_EQ(259u, m.folderPath.size());
+             EXPECT_EQ(63u, m.folderLabel.size());
+         }},
         {"UTF-16 LE with BOM", Utf16File(utf16), true,
          [](const Menu &m) {
              EXPECT_TRUE(m.programs[0].label == L"Diagn\u00F3stico \u2713 \u8A3A\u65AD");

@@ -122,7 +122,7 @@ TEST_F(LaunchTest, DocumentsGoToNotepadQuotedAndWebPagesToTheirHandler)
             std::wstring document = i == 5 ? home / L".html" : menu.documents[i];
             EXPECT_EQ(L"\"" + started + L"\" \"" + document + L"\"", run.commandLine) << Narrow(run.commandLine);
             EXPECT_EQ(SW_SHOWNORMAL, run.show);
-            EXPECT_FALSE(kq::ReadProbeRun(other).seen) << "document " << i + 1;
+            EXPECT_TRUE(kq::ProbeStaysUnstarted(other, window, launcher.ThreadId())) << "document " << i + 1;
         }
     }
     EXPECT_TRUE(kq::FindMessageBox(window) == NULL);

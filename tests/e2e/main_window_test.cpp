@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include "commands_support.h"
 #include "driver.h"
 #include "tests/common/default_menu.h"
 
@@ -31,12 +32,15 @@ const wchar_t *const DocumentLabels[7] = {L"KQ-Tabla Lecturas", L"KQ-Conector OB
 const wchar_t *const ToolLabels[6] = {L"Verificar", L"Instaladores", L"Puertos COM", L"DE-Rede", L"Utilidades", L"Acerca de"};
 const int ToolIds[6] = {1301, 1302, 1303, 1306, 1304, 1305};
 
-// The default menu with one line replaced (exactly one occurrence expected).
+// The default menu with one line replaced; a line that is not there fails the test.
 std::string MenuWith(const std::string &line, const std::string &replacement)
 {
     std::string menu = DefaultMenuFile;
     size_t at = menu.find(line);
-    if (at != std::string::npos) menu.replace(at, line.size(), replacement);
+    if (at == std::string::npos)
+        ADD_FAILURE() << "the default menu has no \"" << line << "\"";
+    else
+        menu.replace(at, line.size(), replacement);
     return menu;
 }
 
@@ -238,7 +242,9 @@ TEST_F(MainWindow, FourteenIconStaticsShowTheButtonIcons)
     ASSERT_EQ(14u, icons.size());
     for (int i = 0; i < 14; i++) {
         SCOPED_TRACE("icon " + std::to_string(i));
-        EXPECT_NE(0, SendMessageW(icons[i].window, STM_GETICON, 0, 0));
+        DWORD_PTR handle = 0;
+        EXPECT_TRUE(kq::SendWithTimeout(icons[i].window, STM_GETICON, 0, 0, &handle));
+        EXPECT_NE(0u, handle);
         wchar_t name[32];
         swprintf(name, 32, L"images/icons/icon%02d.ico", i);
         HICON icon = kq::LoadIconFile(kq::SourcePath(name), 24);
@@ -354,16 +360,20 @@ TEST_F(MainWindow, ClockFieldShowsTheLocalTimeDateAndFreeMemory)
     ASSERT_TRUE(Start());
     HWND clock = kq::ClockFieldOf(window);
     ASSERT_TRUE(clock != NULL);
-    SYSTEMTIME before, after;
-    GetLocalTime(&before);
-    std::wstring text = kq::TextOf(clock);
-    GetLocalTime(&after);
+    // Near a change of minute the field shows the old minute for up to a second: poll until
+    // it shows the minute of our own clock.
+    std::wstring text, prefix;
+    EXPECT_TRUE(kq::WaitFor([&] {
+        SYSTEMTIME now;
+        GetLocalTime(&now);
+        text = kq::TextOf(clock);
+        prefix = text.substr(0, text.find(L"   RAM libre: "));
+        return prefix == ClockPrefix(now);
+    }, 3000)) << Narrow(text);
     MEMORYSTATUSEX memory = {};
     memory.dwLength = sizeof memory;
     ASSERT_TRUE(GlobalMemoryStatusEx(&memory));
 
-    std::wstring prefix = text.substr(0, text.find(L"   RAM libre: "));
-    EXPECT_TRUE(prefix == ClockPrefix(before) || prefix == ClockPrefix(after)) << Narrow(text);
     const std::wstring memoryPart = L"   RAM libre: ";
     size_t at = text.find(memoryPart);
     ASSERT_NE(std::wstring::npos, at) << Narrow(text);
@@ -375,6 +385,41 @@ TEST_F(MainWindow, ClockFieldShowsTheLocalTimeDateAndFreeMemory)
     // Free memory moves while other programs run: the figure must be whole MiB, near ours.
     double shown = _wtof(figure.c_str()), ours = (double)(memory.ullAvailPhys >> 20);
     EXPECT_NEAR(ours, shown, ours * 0.25 + 64) << Narrow(text);
+    Close();
+}
+
+// Gives a status field another text from outside, as a stand-in for a stale one.
+bool Scribble(HWND field, const wchar_t *text)
+{
+    return kq::SendWithTimeout(field, WM_SETTEXT, 0, (LPARAM)text) && kq::TextOf(field) == text;
+}
+
+// Both status fields run on timers, also while a message box of the launcher is open: the
+// clock is rewritten every second, the path field checked several times a second. The clock's
+// text changes only once a minute, and the path field's only when the mouse moves, so a text
+// scribbled into each stands in for a stale one: it must be replaced within about a second.
+TEST_F(MainWindow, StatusFieldsKeepRunningAlsoUnderAMessageBox)
+{
+    ASSERT_TRUE(Start());
+    HWND clock = kq::ClockFieldOf(window), path = kq::PathFieldOf(window);
+    ASSERT_TRUE(clock != NULL && path != NULL);
+    ASSERT_TRUE(kq::ParkCursor());
+    ASSERT_TRUE(kq::WaitForText(path, folder.Path())) << Narrow(kq::TextOf(path));
+    for (bool underBox : {false, true}) {
+        SCOPED_TRACE(underBox ? "with the About box open" : "without a box");
+        HWND box = NULL;
+        if (underBox) {
+            kq::PostKeyDown(window, VK_F1);
+            box = kq::WaitForMessageBox(window);
+            ASSERT_TRUE(box != NULL);
+        }
+        ASSERT_TRUE(Scribble(clock, L"-- reloj parado --"));
+        ASSERT_TRUE(Scribble(path, L"-- ruta parada --"));
+        EXPECT_TRUE(kq::WaitFor([&] { return kq::TextOf(clock).find(L"   RAM libre: ") != std::wstring::npos; }, 2500))
+            << Narrow(kq::TextOf(clock));
+        EXPECT_TRUE(kq::WaitForText(path, folder.Path(), 2500)) << Narrow(kq::TextOf(path));
+        if (box) EXPECT_TRUE(kq::PressMessageBoxButton(box, IDOK));
+    }
     Close();
 }
 
@@ -421,21 +466,115 @@ TEST(MainWindowEnd, EscKey8CloseBoxAltF4AndSalirEndTheProcessWithZero)
 
 TEST_F(MainWindow, KeysThatAreNoShortcutDoNothing)
 {
+    std::vector<HWND> folderWindows = kq::VisibleWindowsOfClass(L"ExplorerWClass");
     ASSERT_TRUE(Start());
     std::vector<Control> expected = ExpectedControls(true, folder.Path());
     const UINT keys[] = {'9', '0', 'H', 'Q', 'Z', VK_F3, VK_F4, VK_F6, VK_F12, VK_NUMPAD0, VK_NUMPAD8, VK_NUMPAD9,
                          VK_MULTIPLY, VK_OEM_MINUS};
+    // With Alt held (WM_SYSKEYDOWN) the shortcut keys are none either: Alt+8 would end the
+    // launcher, Alt+F2 open the utilities window, Alt+1 or Alt+A warn of a missing file.
+    const UINT altKeys[] = {'1', '7', '8', 'A', 'G', VK_NUMPAD1, VK_F1, VK_F2, VK_F5};
     HWND button = GetDlgItem(window, 1104);
     for (UINT key : keys) {
         kq::PostKeyDown(window, key);
         kq::PostKeyDown(button, key);
     }
+    for (UINT key : altKeys) {
+        kq::PostAltKeyDown(window, key);
+        kq::PostAltKeyDown(button, key);
+    }
     ASSERT_TRUE(kq::DrainPostedMessages(window, launcher.ThreadId()));
+    // A window that a key opened by mistake may take a moment to show.
+    EXPECT_FALSE(kq::WaitFor([&] {
+        return kq::FindMessageBox(window) != NULL || kq::FindProcessWindow(launcher.ProcessId(), L"KQUtils") != NULL ||
+               kq::VisibleWindowsOfClass(L"ExplorerWClass") != folderWindows;
+    }, 1000));
     EXPECT_TRUE(launcher.Running());
     EXPECT_TRUE(IsWindowVisible(window));
     EXPECT_EQ(NULL, kq::FindMessageBox(window));
+    EXPECT_EQ(NULL, kq::FindProcessWindow(launcher.ProcessId(), L"KQUtils"));
+    EXPECT_EQ(folderWindows, kq::VisibleWindowsOfClass(L"ExplorerWClass"));
     ExpectControls(window, expected, true);
     Close();
+}
+
+// The main window's buttons in the order of creation, which is the order Tab follows.
+const int TabOrder[] = {1101, 1102, 1103, 1104, 1105, 1106, 1107, 1108, 1201, 1202, 1203, 1204, 1205, 1206, 1207,
+                        1301, 1302, 1303, 1306, 1304, 1305};
+
+// Presses a key in the foreground window with real input, Shift held when asked.
+void TypeKey(UINT vk, bool shift)
+{
+    INPUT inputs[4] = {};
+    int n = 0;
+    if (shift) {
+        inputs[n].type = INPUT_KEYBOARD;
+        inputs[n++].ki.wVk = VK_SHIFT;
+    }
+    inputs[n].type = INPUT_KEYBOARD;
+    inputs[n++].ki.wVk = (WORD)vk;
+    inputs[n].type = INPUT_KEYBOARD;
+    inputs[n].ki.wVk = (WORD)vk;
+    inputs[n++].ki.dwFlags = KEYEVENTF_KEYUP;
+    if (shift) {
+        inputs[n].type = INPUT_KEYBOARD;
+        inputs[n].ki.wVk = VK_SHIFT;
+        inputs[n++].ki.dwFlags = KEYEVENTF_KEYUP;
+    }
+    SendInput(n, inputs, sizeof(INPUT));
+}
+
+// Tab and Shift+Tab, typed as a user types them, walk the buttons in creation order (and
+// around), and Space presses the button with the focus.
+TEST_F(MainWindow, TabShiftTabAndSpaceWorkAsInADialog)
+{
+    ASSERT_TRUE(Start());
+    SetForegroundWindow(window);
+    ASSERT_TRUE(kq::WaitFor([&] { return GetForegroundWindow() == window; }, 5000));
+    const int count = sizeof TabOrder / sizeof TabOrder[0];
+    auto focusId = [&] {
+        HWND focus = kq::FocusOf(launcher.ThreadId());
+        return focus && GetParent(focus) == window ? GetDlgCtrlID(focus) : 0;
+    };
+    // The first Tab gives the focus to the first button, or moves it on from where it is.
+    TypeKey(VK_TAB, false);
+    ASSERT_TRUE(kq::WaitFor([&] { return focusId() != 0; }, 5000));
+    int at = 0;
+    while (at < count && TabOrder[at] != focusId()) at++;
+    ASSERT_LT(at, count) << "focus on " << focusId();
+    for (int step = 1; step <= count; step++) {
+        TypeKey(VK_TAB, false);
+        int want = TabOrder[(at + step) % count];
+        EXPECT_TRUE(kq::WaitFor([&] { return focusId() == want; }, 3000)) << "Tab " << step << ": focus on " << focusId()
+                                                                         << ", expected " << want;
+    }
+    for (int step = 1; step <= count; step++) {
+        TypeKey(VK_TAB, true);
+        int want = TabOrder[((at - step) % count + count) % count];
+        EXPECT_TRUE(kq::WaitFor([&] { return focusId() == want; }, 3000)) << "Shift+Tab " << step << ": focus on "
+                                                                         << focusId() << ", expected " << want;
+    }
+
+    // Space on "Acerca de" opens the About box, as its click does; on "Salir" it ends.
+    while (focusId() != 1305) {
+        int before = focusId();
+        TypeKey(VK_TAB, false);
+        ASSERT_TRUE(kq::WaitFor([&] { return focusId() != before; }, 3000));
+    }
+    TypeKey(VK_SPACE, false);
+    HWND box = kq::WaitForMessageBox(window);
+    ASSERT_TRUE(box != NULL) << "Space on \"Acerca de\" showed no box";
+    EXPECT_TRUE(kq::PressMessageBoxButton(box, IDOK));
+    SetForegroundWindow(window);
+    ASSERT_TRUE(kq::WaitFor([&] { return GetForegroundWindow() == window; }, 5000));
+    for (int step = 0; focusId() != 1108; step++) {
+        ASSERT_LT(step, 2 * count) << "Tab never reached \"Salir\"";
+        int before = focusId();
+        TypeKey(VK_TAB, false);
+        ASSERT_TRUE(kq::WaitFor([&] { return focusId() != before; }, 3000));
+    }
+    TypeKey(VK_SPACE, false);
+    EXPECT_EQ(0u, launcher.WaitForExit(5000)) << "Space on \"Salir\"";
 }
 
 }  // namespace

@@ -12,6 +12,13 @@ namespace {
 
 using kq::BoxIcon;
 
+std::string Narrow(const std::wstring &text)
+{
+    std::string s;
+    for (wchar_t c : text) s += c < 0x80 ? (char)c : '?';
+    return s;
+}
+
 enum { InstallersButton = 1302, UtilitiesButton = 1304, ScanToolButton = 1306 };
 
 const wchar_t MissingInstallers[] =
@@ -124,11 +131,13 @@ TEST_F(ToolRowTest, DeRedeFromTheProductFolderFirstThenBesideTheLauncher)
         const std::wstring &other = c.started == File ? beside : inProduct;
         kq::ProbeRun run = kq::WaitForProbeRun(expected, 15000);
         EXPECT_TRUE(run.seen) << c.what;
-        const std::wstring &commandLine = run.commandLine;
-        // Started by its full path, with no parameters.
-        EXPECT_TRUE(commandLine == expected || commandLine == L"\"" + expected + L"\"") << c.what << ": " << std::string(commandLine.begin(), commandLine.end());
+        // Started by its full path, quoted (both folders have spaces in their names), with no
+        // parameters, in the launcher's working folder, shown normally: as the column buttons.
+        EXPECT_EQ(L"\"" + expected + L"\"", run.commandLine) << c.what << ": " << Narrow(run.commandLine);
+        EXPECT_EQ(home.Path(), run.folder) << c.what << ": " << Narrow(run.folder);
+        EXPECT_EQ(SW_SHOWNORMAL, run.show) << c.what;
         EXPECT_TRUE(kq::FindMessageBox(window) == NULL) << c.what;
-        EXPECT_FALSE(kq::FileExists(other + L".log")) << c.what;
+        EXPECT_TRUE(kq::ProbeStaysUnstarted(other, window, launcher.ThreadId())) << c.what;
     }
 }
 

@@ -151,7 +151,7 @@ TEST_F(UtilitiesTest, ClosingOnlyHidesAndEveryRequestShowsTheSameWindowAgain)
     HWND utilities = OpenWithF2();
     ASSERT_TRUE(utilities != NULL);
     // Moved by the user: it must come back where it was left.
-    SetWindowPos(utilities, NULL, 137, 91, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(utilities, NULL, 137, 91, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS);
     ASSERT_TRUE(kq::WaitFor([&] { return kq::ScreenRectOf(utilities).left == 137; }, 3000));
     RECT place = kq::ScreenRectOf(utilities);
 
@@ -191,8 +191,11 @@ TEST_F(UtilitiesTest, MainWindowShortcutsAndUnknownCommandsDoNothingThere)
     HWND utilities = OpenWithF2();
     ASSERT_TRUE(utilities != NULL);
     // Identifiers beside the range, and the main window's own: answered 0, nothing done.
-    for (WPARAM id : {1400, 1411, 1101, 1304, 0})
-        EXPECT_EQ(0, SendMessageW(utilities, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0)) << id;
+    for (WPARAM id : {1400, 1411, 1101, 1304, 0}) {
+        DWORD_PTR answer = 1;
+        EXPECT_TRUE(kq::SendWithTimeout(utilities, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0, &answer)) << id;
+        EXPECT_EQ(0u, answer) << id;
+    }
     EXPECT_TRUE(IsWindowVisible(utilities));
     EXPECT_TRUE(kq::MessageBoxesOf(launcher.ProcessId()).empty());
 
@@ -297,7 +300,7 @@ TEST_F(UtilitiesTest, PrintShortManualHandsNotepadThePrintSwitchHidden)
         EXPECT_EQ(BoxIcon::Warning, kq::MessageBoxIcon(box));
         EXPECT_EQ(std::vector<int>{IDOK}, kq::MessageBoxButtons(box));
         EXPECT_TRUE(kq::PressMessageBoxButton(box, IDOK));
-        EXPECT_FALSE(kq::ReadProbeRun(notepad.Exe()).seen);
+        EXPECT_TRUE(kq::ProbeStaysUnstarted(notepad.Exe(), window, launcher.ThreadId())) << asFolder;
     }
 }
 
@@ -336,7 +339,7 @@ TEST_F(UtilitiesTest, HelpPageFromTheProductFolderFirstThenBesideTheProgram)
     EXPECT_EQ(BoxIcon::Warning, kq::MessageBoxIcon(box));
     EXPECT_EQ(std::vector<int>{IDOK}, kq::MessageBoxButtons(box));
     EXPECT_TRUE(kq::PressMessageBoxButton(box, IDOK));
-    EXPECT_FALSE(kq::ReadProbeRun(viewer).seen);
+    EXPECT_TRUE(kq::ProbeStaysUnstarted(viewer, window, launcher.ThreadId()));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// Drives the launcher to "Apagar el equipo" answered Yes, for the shut-down test script
-// (tests/shutdown_yes.sh), inside a throwaway copy of the test prefix. Usage:
-//   shutdown_driver LAUNCHER_EXE WORKING_FOLDER REPORT_FILE
+// Drives the launcher to "Reiniciar el equipo" or "Apagar el equipo" answered Yes, for the
+// shut-down test script (tests/shutdown_yes.sh), inside a throwaway copy of the test prefix.
+// Usage:
+//   shutdown_driver LAUNCHER_EXE WORKING_FOLDER REPORT_FILE restart|power-off
 // The report gets one line per step reached, up to "pressed-yes". The driver keeps a window of
 // its own as a witness: the end of the session that the launcher asks for reaches it as
 // WM_QUERYENDSESSION and WM_ENDSESSION, which it reports too. If nothing ends it within 60 s
@@ -83,8 +84,14 @@ static int Fail(const char *line)
 
 int wmain(int argc, wchar_t **argv)
 {
-    if (argc != 4) return 1;
+    if (argc != 5) return 1;
     ReportPath = argv[3];
+    // The utilities window's button and the question it asks.
+    bool restart = lstrcmpW(argv[4], L"restart") == 0;
+    if (!restart && lstrcmpW(argv[4], L"power-off") != 0) return 1;
+    int buttonId = restart ? 1407 : 1408;
+    const wchar_t *question = restart ? L"Se reiniciar\u00E1 el equipo.\r\n\r\nGuardaste tu trabajo?"
+                                      : L"Se apagar\u00E1 el equipo.\r\n\r\nGuardaste tu trabajo?";
     HWND witness = MakeWitness();
     if (!witness) return Fail("no-witness-window");
     std::wstring commandLine = L"\"" + std::wstring(argv[1]) + L"\"";
@@ -100,12 +107,13 @@ int wmain(int argc, wchar_t **argv)
     PostMessageW(main, WM_KEYDOWN, VK_F2, 1);
     HWND utilities = WaitForWindow(process.dwProcessId, L"KQUtils", main);
     if (!utilities) return Fail("no-utilities-window");
-    PostMessageW(GetDlgItem(utilities, 1408), BM_CLICK, 0, 0);
+    PostMessageW(GetDlgItem(utilities, buttonId), BM_CLICK, 0, 0);
     HWND box = WaitForWindow(process.dwProcessId, L"#32770", utilities);
     if (!box) return Fail("no-question");
     wchar_t text[256] = {};
-    GetDlgItemTextW(box, 0xFFFF, text, 256);
-    if (lstrcmpW(text, L"Se apagar\u00E1 el equipo.\r\n\r\nGuardaste tu trabajo?") != 0) return Fail("wrong-question");
+    // Read without a message: a sent WM_GETTEXT would wait on a launcher that hangs.
+    GetWindowTextW(GetDlgItem(box, 0xFFFF), text, 256);
+    if (lstrcmpW(text, question) != 0) return Fail("wrong-question");
     HWND yes = GetDlgItem(box, IDYES);
     if (!yes) return Fail("no-yes-button");
     Report("asked");

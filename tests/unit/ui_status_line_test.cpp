@@ -58,27 +58,41 @@ protected:
     }
 };
 
+// The built-in paths behind the column buttons, written out.
+const wchar_t *const ProgramPaths[7] = {
+    L"C:\\Archivos de Programa\\EOBD Facile\\EOBD Facile.exe",
+    L"C:\\Archivos de Programa\\FORScan\\FORScan.exe",
+    L"C:\\Archivos de Programa\\VCDS-Lite\\VCDS-Lite.exe",
+    L"C:\\Archivos de Programa\\Multiecuscan\\Multiecuscan.exe",
+    L"C:\\Archivos de Programa\\DDT4All\\DDT4All.exe",
+    L"C:\\KQ-lumenta-XP\\RU-Deduzozoz.exe",
+    L"C:\\KQ-lumenta-XP",  // the product-folder button
+};
+const wchar_t *const DocumentPaths[7] = {
+    L"C:\\KQ-lumenta-XP\\Tabla_Lecturas.txt",  L"C:\\KQ-lumenta-XP\\Conector_OBD.txt",
+    L"C:\\KQ-lumenta-XP\\Manual_Breve.txt",    L"C:\\KQ-lumenta-XP\\Manual_Programas.txt",
+    L"C:\\KQ-lumenta-XP\\Avisos_Clave.txt",    L"C:\\KQ-lumenta-XP\\Manual_Puertos_Portatil.txt",
+    L"C:\\KQ-lumenta-XP\\Calculos.html",
+};
+
 TEST_F(HoverPathTest, ColumnButtonsShowTheirPathsEverythingElseTheProgramDirectory)
 {
-    EXPECT_STREQ(L"C:\\Taller", Config.programDir);
-    for (int i = 0; i < 6; i++) EXPECT_STREQ(Config.programs[i].path, HoverPath(ProgramButtons[i], LauncherWindow)) << i;
-    EXPECT_STREQ(L"C:\\KQ-lumenta-XP", HoverPath(ProgramButtons[6], LauncherWindow));
-    for (int i = 0; i < 7; i++) EXPECT_STREQ(Config.documents[i].path, HoverPath(DocumentButtons[i], LauncherWindow)) << i;
-    EXPECT_STREQ(L"C:\\Archivos de Programa\\VCDS-Lite\\VCDS-Lite.exe", HoverPath(ProgramButtons[2], LauncherWindow));
+    for (int i = 0; i < 7; i++) EXPECT_STREQ(ProgramPaths[i], HoverPath(ProgramButtons[i], LauncherWindow)) << i;
+    for (int i = 0; i < 7; i++) EXPECT_STREQ(DocumentPaths[i], HoverPath(DocumentButtons[i], LauncherWindow)) << i;
 
-    EXPECT_STREQ(Config.programDir, HoverPath(ExitButton, LauncherWindow));          // "Salir"
-    EXPECT_STREQ(Config.programDir, HoverPath(Handle(30), LauncherWindow));          // a tool button, a static
-    EXPECT_STREQ(Config.programDir, HoverPath(LauncherWindow, NULL));                // the background
-    EXPECT_STREQ(Config.programDir, HoverPath(NULL, NULL));                          // no window at all
-    EXPECT_STREQ(Config.programDir, HoverPath(ProgramButtons[0], Handle(40)));       // not the main window's child
+    EXPECT_STREQ(L"C:\\Taller", HoverPath(ExitButton, LauncherWindow));          // "Salir"
+    EXPECT_STREQ(L"C:\\Taller", HoverPath(Handle(30), LauncherWindow));          // a tool button, a static
+    EXPECT_STREQ(L"C:\\Taller", HoverPath(LauncherWindow, NULL));                // the background
+    EXPECT_STREQ(L"C:\\Taller", HoverPath(NULL, NULL));                          // no window at all
+    EXPECT_STREQ(L"C:\\Taller", HoverPath(ProgramButtons[0], Handle(40)));       // not the main window's child
 }
 
 TEST_F(HoverPathTest, AMissingButtonNeverMatches)
 {
     ProgramButtons[1] = NULL;
     DocumentButtons[3] = NULL;
-    EXPECT_STREQ(Config.programDir, HoverPath(NULL, LauncherWindow));
-    EXPECT_STREQ(Config.programs[2].path, HoverPath(ProgramButtons[2], LauncherWindow));
+    EXPECT_STREQ(L"C:\\Taller", HoverPath(NULL, LauncherWindow));
+    EXPECT_STREQ(ProgramPaths[2], HoverPath(ProgramButtons[2], LauncherWindow));
 }
 
 }  // namespace
