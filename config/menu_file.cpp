@@ -3,6 +3,7 @@
 // same way, so it reads back to the same menu.
 #include <windows.h>
 #include "menu_file.h"
+#include "menu_file_text.h"
 
 static const wchar_t ProgramsSection[] = L"programas";
 static const wchar_t DocumentsSection[] = L"archivos";

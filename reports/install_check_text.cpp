@@ -1,7 +1,7 @@
 // The text of the installation check: every program, the product folder and every document
 // with OK or FALTA, then the count of missing items. No platform calls: the two presence
 // tests are handed in, so the text is exercised with any disk put in place.
-#include "install_check.h"
+#include "install_check_text.h"
 
 // Six programs, the product folder and seven documents: a fixed number, never counted.
 enum { InstallItemCount = 14 };

@@ -1,9 +1,9 @@
 // The About message against a plain model: the fixed lines with the build date and the
 // menu.ini path in their places, cut to 899 units, in exactly 900. With a date of 11 units
 // and a path within its 259 the message stays under 480 units and is never cut.
-// kq-fuzz-sources: text/text.cpp reports/about_text.cpp
+// kq-fuzz-sources: text/text.cpp reports/about_box_text.cpp
 #include "fuzz_support.h"
-#include "reports/about_box.h"
+#include "reports/about_box_text.h"
 #include "text/text.h"
 
 using fuzz::Text;

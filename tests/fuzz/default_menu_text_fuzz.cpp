@@ -1,9 +1,9 @@
 // The text of the default menu.ini, built from any menu (every path and label up to its
 // limit), against a plain model: the fixed lines and the fields in their order, the whole
 // cut to 2599 units, in an array of exactly 2600.
-// kq-fuzz-sources: text/text.cpp config/menu_text.cpp
+// kq-fuzz-sources: text/text.cpp config/menu_file_text.cpp
 #include "fuzz_support.h"
-#include "config/menu_file.h"
+#include "config/menu_file_text.h"
 
 using fuzz::Text;
 

@@ -1,9 +1,9 @@
 // The two places of the local help page: the product folder's RU-dodi-obd\index.html, then
 // the same beside the executable, each joined like JoinPath (cut to 259 units) into exactly
 // 260 units.
-// kq-fuzz-sources: text/text.cpp commands/command_text.cpp
+// kq-fuzz-sources: text/text.cpp commands/utility_commands_text.cpp
 #include "fuzz_support.h"
-#include "commands/command_text.h"
+#include "commands/utility_commands_text.h"
 #include "text/text.h"
 
 using fuzz::Text;

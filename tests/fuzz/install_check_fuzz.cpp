@@ -5,7 +5,7 @@
 // every field within its limit nothing is cut: the longest report is 2,993 units.
 // kq-fuzz-sources: text/text.cpp reports/install_check_text.cpp
 #include "fuzz_support.h"
-#include "reports/install_check.h"
+#include "reports/install_check_text.h"
 
 using fuzz::Text;
 

@@ -1,9 +1,9 @@
 // The parameters handed to Notepad for a document: a quotation mark, the path and a
 // quotation mark, cut to 267 units, in exactly 268. A path within its 259 units always
 // arrives whole.
-// kq-fuzz-sources: text/text.cpp commands/command_text.cpp
+// kq-fuzz-sources: text/text.cpp commands/launch_text.cpp
 #include "fuzz_support.h"
-#include "commands/launch.h"
+#include "commands/launch_text.h"
 #include "text/text.h"
 
 using fuzz::Text;

@@ -1,9 +1,9 @@
 // The parameters that make Notepad print the short manual: "/p ", a quotation mark, the
 // path and a quotation mark, cut to 267 units, in exactly 268. A path within its 259 units
 // always arrives whole.
-// kq-fuzz-sources: text/text.cpp commands/command_text.cpp
+// kq-fuzz-sources: text/text.cpp commands/utility_commands_text.cpp
 #include "fuzz_support.h"
-#include "commands/command_text.h"
+#include "commands/utility_commands_text.h"
 #include "text/text.h"
 
 using fuzz::Text;

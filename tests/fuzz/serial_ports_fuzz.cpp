@@ -4,9 +4,9 @@
 // 31; a port name never takes a unit beyond the bytes the call returned (the units there
 // hold a marker that the model never expects); the report is cut at 899 units in exactly
 // 900, and with no port the whole text is the no-port text.
-// kq-fuzz-sources: text/text.cpp reports/serial_port_text.cpp
+// kq-fuzz-sources: text/text.cpp reports/serial_ports_text.cpp
 #include "fuzz_support.h"
-#include "reports/serial_ports.h"
+#include "reports/serial_ports_text.h"
 
 using fuzz::Text;
 

@@ -1,7 +1,7 @@
 // The text of the serial port report from the values of the SERIALCOMM key as the registry
 // enumeration gave them back: which values count, where the list stops, and how a name
 // without a terminator is cut. No platform calls: the registry is handed in as a reader.
-#include "serial_ports.h"
+#include "serial_ports_text.h"
 #include "../text/text.h"
 
 static const wchar_t NoPortText[] =

@@ -1,7 +1,6 @@
-// The pure half of menu.ini: splitting a list value into path and label, and the text of
-// the default file. No platform calls, so both build and are exercised anywhere (the unit
-// tests under Wine, the fuzz targets natively).
-#include "menu_file.h"
+// The pure half of menu.ini (see menu_file_text.h): no platform calls, so it builds and is
+// exercised anywhere (the unit tests under Wine, the fuzz targets natively).
+#include "menu_file_text.h"
 
 void ApplyMenuValue(const wchar_t *value, MenuEntry *entry)
 {

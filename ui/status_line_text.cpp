@@ -1,6 +1,7 @@
-// The clock field's text (see clock_text.h), built piece by piece with the bounded text
-// routines at the field's capacity.
-#include "clock_text.h"
+// The status line's texts (see status_line_text.h): the clock field's text, built piece by
+// piece with the bounded text routines at the field's capacity, and the hovered path.
+#include "status_line_text.h"
+#include "../ids/control_ids.h"
 #include "../text/text.h"
 
 // Appends the tens and units digits of value, so values below 10 get a leading zero.
@@ -35,4 +36,15 @@ void FormatClockText(wchar_t *text, unsigned short year, unsigned short month, u
     AppendText(text, L"   RAM libre: ", ClockTextCapacity);
     AppendNumber(text, freeMiB);
     AppendText(text, L" MB", ClockTextCapacity);
+}
+
+const wchar_t *HoverPath(const MenuConfig *config, unsigned int id)
+{
+    if (id >= ProgramButtonId && id < ProgramButtonId + ProgramCount)
+        return config->programs[id - ProgramButtonId].path;
+    if (id == FolderButtonId)
+        return config->folderPath;
+    if (id >= DocumentButtonId && id < DocumentButtonId + DocumentCount)
+        return config->documents[id - DocumentButtonId].path;
+    return config->programDir;
 }

@@ -1,7 +1,6 @@
-// What the utilities window hands to the shell: Notepad's print switch with the short
-// manual's path, and the two places of the local help page. Pure code (command_text.cpp,
-// which also builds the column commands' texts declared in launch.h): no platform calls,
-// so any input can be given to it.
+// What the utilities window's commands hand to the shell: Notepad's print switch with the
+// short manual's path, and the two places of the local help page. Pure code
+// (utility_commands_text.cpp): no platform calls, so any input can be given to it.
 #pragma once
 
 enum { PrintParametersCapacity = 268 };

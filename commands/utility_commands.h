@@ -1,23 +1,17 @@
-// The "Utilidades de Windows" window: made on first use, hidden when closed, owned by the
-// main window. Ten buttons for Windows tools, the documents folder, printing the short
-// manual, restart and power-off, the local help page, and closing the window.
+// What the buttons of the "Utilidades de Windows" window do: Windows tools, the documents
+// folder, printing the short manual, restart and power-off, the local help page, and
+// closing the window. Every box is owned by window, the utilities window itself.
 #pragma once
 #include <windows.h>
-#include "command_text.h"
 
-enum {
-    UtilityButtonFirstId = 1401,  // 1401..1410, in button order
-    UtilityButtonCount = 10
-};
+// Carries out utilities button id (UtilityButtonFirstId + position) for window.
+void RunUtilityCommand(HWND window, unsigned int id);
 
-extern HWND UtilitiesWindow;  // null until the window is made; never cleared
-
-void ShowUtilitiesWindow();
-void OpenSystemTool(const wchar_t *name);
+void OpenSystemTool(HWND owner, const wchar_t *name);
 void OpenMyDocuments();
-void PrintShortManual();
-void ShutDownComputer(bool restart);
-void OpenLocalHelp();
+void PrintShortManual(HWND owner);
+void ShutDownComputer(HWND owner, bool restart);
+void OpenLocalHelp(HWND owner);
 
 // What a button of the utilities window does.
 enum UtilityAction {

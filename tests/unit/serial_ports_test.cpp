@@ -4,7 +4,7 @@
 #include <windows.h>
 #include <string>
 #include <vector>
-#include "reports/serial_ports.h"
+#include "reports/serial_ports_text.h"
 
 namespace {
 

@@ -2,7 +2,8 @@
 // flags, the print parameters for Notepad and the two places of the help page.
 #include <gtest/gtest.h>
 #include <string>
-#include "commands/utilities_window.h"
+#include "commands/utility_commands.h"
+#include "commands/utility_commands_text.h"
 #include "text/text.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The text of the About message: product and version, build date, the menu.ini in use and
 // the keyboard shortcuts. No platform calls.
-#include "about_box.h"
+#include "about_box_text.h"
 #include "../text/text.h"
 
 void BuildAboutText(const wchar_t *buildDate, const wchar_t *menuFilePath, wchar_t *text)
