@@ -32,16 +32,16 @@ bool IsWebPage(const wchar_t *path)
     return true;
 }
 
-void BuildNotepadParameters(wchar_t *parameters, const wchar_t *path)
+void BuildNotepadParameters(wchar_t (&parameters)[NotepadParametersCapacity], const wchar_t *path)
 {
     // Quoted so that a path with spaces reaches Notepad as one argument.
-    CopyText(parameters, L"\"", NotepadParametersCapacity);
-    AppendText(parameters, path, NotepadParametersCapacity);
-    AppendText(parameters, L"\"", NotepadParametersCapacity);
+    CopyText(parameters, L"\"");
+    AppendText(parameters, path);
+    AppendText(parameters, L"\"");
 }
 
-void BuildMissingMessage(wchar_t *message, const wchar_t *text, const wchar_t *path)
+void BuildMissingMessage(wchar_t (&message)[MissingMessageCapacity], const wchar_t *text, const wchar_t *path)
 {
-    CopyText(message, text, MissingMessageCapacity);
-    AppendText(message, path, MissingMessageCapacity);
+    CopyText(message, text);
+    AppendText(message, path);
 }

@@ -14,5 +14,5 @@ extern const wchar_t MissingFolderText[];    // the product folder
 
 const wchar_t *ProgramFailureText(int index);  // by position only: index 5 is the product's own
 bool IsWebPage(const wchar_t *path);  // ends in ".html", letters in any case
-void BuildNotepadParameters(wchar_t *parameters, const wchar_t *path);  // "\"path\"" in 268 units
-void BuildMissingMessage(wchar_t *message, const wchar_t *text, const wchar_t *path);  // 520 units
+void BuildNotepadParameters(wchar_t (&parameters)[NotepadParametersCapacity], const wchar_t *path);  // "\"path\""
+void BuildMissingMessage(wchar_t (&message)[MissingMessageCapacity], const wchar_t *text, const wchar_t *path);

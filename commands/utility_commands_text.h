@@ -2,10 +2,12 @@
 // short manual's path, and the two places of the local help page. Pure code
 // (utility_commands_text.cpp): no platform calls, so any input can be given to it.
 #pragma once
+#include "../text/text.h"
 
 enum { PrintParametersCapacity = 268 };
 
-// "/p \"path\"" in 268 units: Notepad's print switch and the quoted path.
-void BuildPrintParameters(wchar_t *parameters, const wchar_t *path);
-// The help page in the product folder (first) and beside the executable (second), 260 units each.
-void BuildHelpPagePaths(wchar_t *first, wchar_t *second, const wchar_t *folderPath, const wchar_t *programDir);
+// "/p \"path\"": Notepad's print switch and the quoted path.
+void BuildPrintParameters(wchar_t (&parameters)[PrintParametersCapacity], const wchar_t *path);
+// The help page in the product folder (first) and beside the executable (second).
+void BuildHelpPagePaths(wchar_t (&first)[PathCapacity], wchar_t (&second)[PathCapacity], const wchar_t *folderPath,
+                        const wchar_t *programDir);

@@ -22,7 +22,7 @@ void ReadMenuEntry(const MenuConfig *config, const wchar_t *section, int index, 
 
     wchar_t value[MenuValueCapacity];
     value[0] = 0;
-    GetPrivateProfileStringW(section, key, L"", value, MenuValueCapacity, config->menuFilePath);
+    GetPrivateProfileStringW(section, key, L"", value, CountOf(value), config->menuFilePath);
     ApplyMenuValue(value, entry);
 }
 
@@ -41,11 +41,11 @@ void LoadMenuFile(MenuConfig *config)
                                  config->menuFilePath);
         if (probe[0] != 0 && probe[0] != L'0') {
             GetPrivateProfileStringW(MenuSection, L"carpeta", config->folderPath, config->folderPath,
-                                     PathCapacity, config->menuFilePath);
+                                     CountOf(config->folderPath), config->menuFilePath);
         }
 
         GetPrivateProfileStringW(MenuSection, L"etiqueta_carpeta", config->folderLabel, config->folderLabel,
-                                 LabelCapacity, config->menuFilePath);
+                                 CountOf(config->folderLabel), config->menuFilePath);
 
         config->showIcons =
             GetPrivateProfileIntW(MenuSection, L"iconos", 1, config->menuFilePath) != 0 ? 1 : 0;

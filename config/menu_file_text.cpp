@@ -18,24 +18,24 @@ void ApplyMenuValue(const wchar_t *value, MenuEntry *entry)
         entry->path[pathLength] = 0;
     }
     if (value[bar] == L'|' && value[bar + 1] != 0)
-        CopyText(entry->label, value + bar + 1, LabelCapacity);
+        CopyText(entry->label, value + bar + 1);
 }
 
-static void AppendEntryLines(wchar_t *text, const MenuEntry *entries, int count)
+static void AppendEntryLines(wchar_t (&text)[DefaultMenuTextCapacity], const MenuEntry *entries, int count)
 {
     for (int n = 1; n <= count; n++) {
         wchar_t number[NumberCapacity];
         FormatUnsigned((unsigned int)n, number);
-        AppendText(text, number, DefaultMenuTextCapacity);
-        AppendText(text, L"=", DefaultMenuTextCapacity);
-        AppendText(text, entries[n - 1].path, DefaultMenuTextCapacity);
-        AppendText(text, L"|", DefaultMenuTextCapacity);
-        AppendText(text, entries[n - 1].label, DefaultMenuTextCapacity);
-        AppendText(text, L"\r\n", DefaultMenuTextCapacity);
+        AppendText(text, number);
+        AppendText(text, L"=");
+        AppendText(text, entries[n - 1].path);
+        AppendText(text, L"|");
+        AppendText(text, entries[n - 1].label);
+        AppendText(text, L"\r\n");
     }
 }
 
-void BuildDefaultMenuText(const MenuConfig *config, wchar_t *text)
+void BuildDefaultMenuText(const MenuConfig *config, wchar_t (&text)[DefaultMenuTextCapacity])
 {
     static const wchar_t *const Head[] = {
         L"; KQ LUMENTA - configuraci\u00F3n del men\u00FA\r\n",
@@ -47,13 +47,13 @@ void BuildDefaultMenuText(const MenuConfig *config, wchar_t *text)
     };
     text[0] = 0;
     for (int i = 0; i < CountOf(Head); i++)
-        AppendText(text, Head[i], DefaultMenuTextCapacity);
-    AppendText(text, config->folderPath, DefaultMenuTextCapacity);
-    AppendText(text, L"\r\n", DefaultMenuTextCapacity);
-    AppendText(text, L"etiqueta_carpeta=", DefaultMenuTextCapacity);
-    AppendText(text, config->folderLabel, DefaultMenuTextCapacity);
-    AppendText(text, L"\r\n\r\n[programas]\r\n", DefaultMenuTextCapacity);
+        AppendText(text, Head[i]);
+    AppendText(text, config->folderPath);
+    AppendText(text, L"\r\n");
+    AppendText(text, L"etiqueta_carpeta=");
+    AppendText(text, config->folderLabel);
+    AppendText(text, L"\r\n\r\n[programas]\r\n");
     AppendEntryLines(text, config->programs, ProgramCount);
-    AppendText(text, L"\r\n[archivos]\r\n", DefaultMenuTextCapacity);
+    AppendText(text, L"\r\n[archivos]\r\n");
     AppendEntryLines(text, config->documents, DocumentCount);
 }

@@ -11,5 +11,5 @@ enum {
 // Splits a list value "path|label" into entry: an empty part leaves that field as it was.
 void ApplyMenuValue(const wchar_t *value, MenuEntry *entry);
 
-// Builds the UTF-16 text of the default menu.ini from config into 2600 units.
-void BuildDefaultMenuText(const MenuConfig *config, wchar_t *text);
+// Builds the UTF-16 text of the default menu.ini from config.
+void BuildDefaultMenuText(const MenuConfig *config, wchar_t (&text)[DefaultMenuTextCapacity]);

@@ -15,7 +15,7 @@ void AboutBox(HWND owner)
     static wchar_t text[AboutTextCapacity];
     wchar_t buildDate[BuildDateCapacity];
     buildDate[0] = 0;  // the conversion's result is not tested: never show an unset buffer
-    MultiByteToWideChar(CP_ACP, 0, BuildDate, -1, buildDate, BuildDateCapacity);
+    MultiByteToWideChar(CP_ACP, 0, BuildDate, -1, buildDate, CountOf(buildDate));
     BuildAboutText(buildDate, Config.menuFilePath, text);
     ShowMessage(owner, text, MB_OK | MB_ICONINFORMATION);
 }

@@ -6,5 +6,5 @@ enum {
     BuildDateCapacity = 32   // units of the build date once widened
 };
 
-// The message from the wide build date and the full menu.ini path, into 900 units.
-void BuildAboutText(const wchar_t *buildDate, const wchar_t *menuFilePath, wchar_t *text);
+// The message from the wide build date and the full menu.ini path.
+void BuildAboutText(const wchar_t *buildDate, const wchar_t *menuFilePath, wchar_t (&text)[AboutTextCapacity]);

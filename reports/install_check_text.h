@@ -7,6 +7,6 @@ enum { InstallReportCapacity = 3200, InstallLineCapacity = 420 };
 
 typedef bool (*PresenceTest)(const wchar_t *path);
 
-// Builds the report into 3200 units; returns the number of missing items.
+// Builds the report; returns the number of missing items.
 unsigned int BuildInstallCheckText(const MenuConfig *config, PresenceTest fileTest, PresenceTest folderTest,
-                                   wchar_t *report);
+                                   wchar_t (&report)[InstallReportCapacity]);

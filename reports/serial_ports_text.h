@@ -24,7 +24,7 @@ struct SerialValue {
 // Fills value with what the registry holds at index (one enumeration call).
 typedef void (*SerialValueReader)(void *context, unsigned int index, SerialValue *value);
 
-// Builds the report into 900 units from the values that read gives for indices 0, 1, ...
+// Builds the report from the values that read gives for indices 0, 1, ...
 // up to the first failing call or the index limit; read is NULL when the key could not be
 // opened. Returns the number of ports listed.
-unsigned int BuildSerialPortText(SerialValueReader read, void *context, wchar_t *report);
+unsigned int BuildSerialPortText(SerialValueReader read, void *context, wchar_t (&report)[SerialReportCapacity]);

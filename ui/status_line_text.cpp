@@ -5,37 +5,38 @@
 #include "../text/text.h"
 
 // Appends the tens and units digits of value, so values below 10 get a leading zero.
-static void AppendTwoDigits(wchar_t *text, unsigned short value)
+static void AppendTwoDigits(wchar_t (&text)[ClockTextCapacity], unsigned short value)
 {
     wchar_t digits[3] = {(wchar_t)(L'0' + value / 10 % 10), (wchar_t)(L'0' + value % 10), 0};
-    AppendText(text, digits, ClockTextCapacity);
+    AppendText(text, digits);
 }
 
-static void AppendNumber(wchar_t *text, unsigned int value)
+static void AppendNumber(wchar_t (&text)[ClockTextCapacity], unsigned int value)
 {
-    wchar_t digits[16];
+    wchar_t digits[NumberCapacity];
     FormatUnsigned(value, digits);
-    AppendText(text, digits, ClockTextCapacity);
+    AppendText(text, digits);
 }
 
-void FormatClockText(wchar_t *text, unsigned short year, unsigned short month, unsigned short day,
-                     unsigned short hour, unsigned short minute, bool hasMemory, unsigned int freeMiB)
+void FormatClockText(wchar_t (&text)[ClockTextCapacity], unsigned short year, unsigned short month,
+                     unsigned short day, unsigned short hour, unsigned short minute, bool hasMemory,
+                     unsigned int freeMiB)
 {
     text[0] = 0;
     AppendTwoDigits(text, hour);
-    AppendText(text, L":", ClockTextCapacity);
+    AppendText(text, L":");
     AppendTwoDigits(text, minute);
-    AppendText(text, L"   ", ClockTextCapacity);
+    AppendText(text, L"   ");
     AppendTwoDigits(text, day);
-    AppendText(text, L"/", ClockTextCapacity);
+    AppendText(text, L"/");
     AppendTwoDigits(text, month);
-    AppendText(text, L"/", ClockTextCapacity);
+    AppendText(text, L"/");
     AppendNumber(text, year);
     if (!hasMemory)
         return;
-    AppendText(text, L"   RAM libre: ", ClockTextCapacity);
+    AppendText(text, L"   RAM libre: ");
     AppendNumber(text, freeMiB);
-    AppendText(text, L" MB", ClockTextCapacity);
+    AppendText(text, L" MB");
 }
 
 const wchar_t *HoverPath(const MenuConfig *config, unsigned int id)

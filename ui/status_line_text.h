@@ -6,10 +6,11 @@
 
 enum { ClockTextCapacity = 128 };  // the longest text that can arise is 46 units
 
-// Builds "hh:mm   dd/mm/yyyy" and, when hasMemory, "   RAM libre: N MB" into 128 units.
+// Builds "hh:mm   dd/mm/yyyy" and, when hasMemory, "   RAM libre: N MB".
 // Every field but the year has exactly two digits; the year and N have no leading zeros.
-void FormatClockText(wchar_t *text, unsigned short year, unsigned short month, unsigned short day,
-                     unsigned short hour, unsigned short minute, bool hasMemory, unsigned int freeMiB);
+void FormatClockText(wchar_t (&text)[ClockTextCapacity], unsigned short year, unsigned short month,
+                     unsigned short day, unsigned short hour, unsigned short minute, bool hasMemory,
+                     unsigned int freeMiB);
 
 // The path behind the main window's control id (0 for anything that is not one of its
 // controls): a program, the product folder or a document; else the program directory.

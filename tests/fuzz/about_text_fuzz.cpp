@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     std::vector<wchar_t> pathUnits = fuzz::Terminated(menuFilePath);
     std::vector<wchar_t> text = fuzz::Buffer(AboutTextCapacity);
 
-    BuildAboutText(dateUnits.data(), pathUnits.data(), text.data());
+    BuildAboutText(dateUnits.data(), pathUnits.data(), fuzz::Array<AboutTextCapacity>(text));
 
     Text expected = u"KQ LUMENTA  -  versi\u00F3n 2.0\r\n\r\n"
                     u"Lanzador de men\u00FA para Windows XP 32 bits.\r\n"

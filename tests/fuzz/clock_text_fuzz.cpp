@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     unsigned int freeMiB = input.Word();
     std::vector<wchar_t> text = fuzz::Buffer(ClockTextCapacity);
 
-    FormatClockText(text.data(), year, month, day, hour, minute, hasMemory, freeMiB);
+    FormatClockText(fuzz::Array<ClockTextCapacity>(text), year, month, day, hour, minute, hasMemory, freeMiB);
 
     Text expected = TwoDigits(hour) + u":" + TwoDigits(minute) + u"   " + TwoDigits(day) + u"/" + TwoDigits(month) +
                     u"/" + Decimal(year);

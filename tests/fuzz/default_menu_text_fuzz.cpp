@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzz::Put(config->folderLabel, LabelCapacity, folderLabel);
     std::vector<wchar_t> text = fuzz::Buffer(DefaultMenuTextCapacity);
 
-    BuildDefaultMenuText(config, text.data());
+    BuildDefaultMenuText(config, fuzz::Array<DefaultMenuTextCapacity>(text));
 
     Text expected = u"; KQ LUMENTA - configuraci\u00F3n del men\u00FA\r\n"
                     u"; Edita las rutas con el Bloc de notas y guarda.\r\n"

@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     std::vector<wchar_t> first = fuzz::Buffer(PathCapacity);
     std::vector<wchar_t> second = fuzz::Buffer(PathCapacity);
 
-    BuildHelpPagePaths(first.data(), second.data(), folderUnits.data(), programDirUnits.data());
+    BuildHelpPagePaths(fuzz::Array<PathCapacity>(first), fuzz::Array<PathCapacity>(second), folderUnits.data(),
+                       programDirUnits.data());
 
     FUZZ_EXPECT_TEXT(Join(Join(folderPath, u"RU-dodi-obd"), u"index.html"), fuzz::Read(first.data(), PathCapacity, "first"));
     FUZZ_EXPECT_TEXT(Join(programDir, u"RU-dodi-obd\\index.html"), fuzz::Read(second.data(), PathCapacity, "second"));

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     std::vector<wchar_t> pathUnits = fuzz::Terminated(path);
     std::vector<wchar_t> text = fuzz::Buffer(MissingMessageCapacity);
 
-    BuildMissingMessage(text.data(), messageUnits.data(), pathUnits.data());
+    BuildMissingMessage(fuzz::Array<MissingMessageCapacity>(text), messageUnits.data(), pathUnits.data());
 
     FUZZ_EXPECT_TEXT(fuzz::Cut(message + path, MissingMessageCapacity - 1),
                      fuzz::Read(text.data(), MissingMessageCapacity, "message"));

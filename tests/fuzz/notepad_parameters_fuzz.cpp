@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     std::vector<wchar_t> pathUnits = fuzz::Terminated(path);
     std::vector<wchar_t> parameters = fuzz::Buffer(NotepadParametersCapacity);
 
-    BuildNotepadParameters(parameters.data(), pathUnits.data());
+    BuildNotepadParameters(fuzz::Array<NotepadParametersCapacity>(parameters), pathUnits.data());
 
     const int limit = NotepadParametersCapacity - 1;
     Text expected = fuzz::Cut(fuzz::Cut(u"\"" + path, limit) + u"\"", limit);

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     std::vector<wchar_t> pathUnits = fuzz::Terminated(path);
     std::vector<wchar_t> parameters = fuzz::Buffer(PrintParametersCapacity);
 
-    BuildPrintParameters(parameters.data(), pathUnits.data());
+    BuildPrintParameters(fuzz::Array<PrintParametersCapacity>(parameters), pathUnits.data());
 
     const int limit = PrintParametersCapacity - 1;
     Text expected = fuzz::Cut(fuzz::Cut(u"/p \"" + path, limit) + u"\"", limit);

@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Registry.ended = false;
     std::vector<wchar_t> report = fuzz::Buffer(SerialReportCapacity);
 
-    unsigned int ports = BuildSerialPortText(keyOpened ? Read : NULL, &Registry, report.data());
+    unsigned int ports = BuildSerialPortText(keyOpened ? Read : NULL, &Registry, fuzz::Array<SerialReportCapacity>(report));
 
     Text actual = fuzz::Read(report.data(), SerialReportCapacity, "report");
     unsigned int expectedPorts = 0;

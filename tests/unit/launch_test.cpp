@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <string>
 #include "commands/launch_text.h"
+#include "tests/common/leading_units.h"
 #include "text/text.h"
 
 namespace {
@@ -66,7 +67,7 @@ TEST(BuildNotepadParameters, QuotesThePathWithinItsBuffer)
     for (const Case &c : cases) {
         wchar_t buffer[NotepadParametersCapacity + 4];
         for (wchar_t &u : buffer) u = L'#';
-        BuildNotepadParameters(buffer, c.path.c_str());
+        BuildNotepadParameters(LeadingUnits<NotepadParametersCapacity>(buffer), c.path.c_str());
         EXPECT_EQ(c.expected, std::wstring(buffer)) << c.path.size();
         for (int i = NotepadParametersCapacity; i < NotepadParametersCapacity + 4; i++)
             EXPECT_EQ(L'#', buffer[i]);
