@@ -57,7 +57,8 @@ int RunMessageLoop(HWND launcherWindow)
     MSG message;
     int result;
     while ((result = GetMessageW(&message, NULL, 0, 0)) > 0) {
-        if (IsShortcutCandidate(&message, launcherWindow) && RunShortcut(launcherWindow, DecideShortcut(message.wParam)))
+        if (IsShortcutCandidate(&message, launcherWindow) &&
+            RunShortcut(launcherWindow, DecideShortcut(message.wParam)))
             continue;
         // Tab, Shift+Tab and Space among the main window's buttons, as in a dialog.
         if (IsDialogMessageW(launcherWindow, &message))
