@@ -10,7 +10,8 @@
 #include "../system/presence.h"
 #include "../system/shell_open.h"
 
-void ShowMissing(HWND owner, const wchar_t *text, const wchar_t *path)
+// A warning box: text, then the path on its own line.
+static void ShowMissing(HWND owner, const wchar_t *text, const wchar_t *path)
 {
     static wchar_t message[MissingMessageCapacity];
     BuildMissingMessage(message, text, path);

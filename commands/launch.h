@@ -7,6 +7,3 @@
 void LaunchProgram(HWND owner, int index);    // program entry index + 1
 void OpenDocument(HWND owner, int index);     // document entry index + 1
 void OpenProductFolder(HWND owner);
-
-// A warning box: text, then the path on its own line.
-void ShowMissing(HWND owner, const wchar_t *text, const wchar_t *path);

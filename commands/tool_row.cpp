@@ -17,20 +17,8 @@ static const wchar_t MissingInstallersText[] =
 static const wchar_t MissingScanToolText[] =
     L"No se encontr\u00F3 DE-Rede.exe.\r\n\r\nRuta esperada:\r\nC:\\KQ-lumenta-XP\\DE-Rede.exe";
 
-// The identifiers do not follow the order of the row: the fourth button carries 1306.
-void RunToolCommand(HWND owner, unsigned int id)
-{
-    switch (id) {
-    case VerifyToolId:      InstallCheckReport(owner); break;
-    case InstallersToolId:  OpenInstallersFolder(owner); break;
-    case SerialPortsToolId: SerialPortReport(owner); break;
-    case ScanToolId:        RunScanTool(owner); break;
-    case AboutToolId:       AboutBox(owner); break;
-    }
-}
-
 // Opens the product folder's "Instaladores" in the shell; a refusal is not reported.
-void OpenInstallersFolder(HWND owner)
+static void OpenInstallersFolder(HWND owner)
 {
     wchar_t path[PathCapacity];
     JoinPath(path, Config.folderPath, L"Instaladores");
@@ -41,7 +29,7 @@ void OpenInstallersFolder(HWND owner)
 }
 
 // Starts DE-Rede.exe from the product folder, or else from beside the launcher.
-void RunScanTool(HWND owner)
+static void RunScanTool(HWND owner)
 {
     wchar_t path[PathCapacity];
     JoinPath(path, Config.folderPath, L"DE-Rede.exe");
@@ -51,4 +39,16 @@ void RunScanTool(HWND owner)
         ShellOpen(path, NULL, SW_SHOWNORMAL);
     else
         ShowMessage(owner, MissingScanToolText, MB_OK | MB_ICONWARNING);
+}
+
+// The identifiers do not follow the order of the row: the fourth button carries 1306.
+void RunToolCommand(HWND owner, unsigned int id)
+{
+    switch (id) {
+    case VerifyToolId:      InstallCheckReport(owner); break;
+    case InstallersToolId:  OpenInstallersFolder(owner); break;
+    case SerialPortsToolId: SerialPortReport(owner); break;
+    case ScanToolId:        RunScanTool(owner); break;
+    case AboutToolId:       AboutBox(owner); break;
+    }
 }

@@ -5,6 +5,3 @@
 
 // Carries out tool-row identifier 1301..1306 other than 1304.
 void RunToolCommand(HWND owner, unsigned int id);
-
-void OpenInstallersFolder(HWND owner);
-void RunScanTool(HWND owner);

@@ -59,13 +59,13 @@ static void ShowUtilityWarning(HWND owner, const wchar_t *text)
     ShowMessage(owner, text, MB_OK | MB_ICONWARNING);
 }
 
-void OpenSystemTool(HWND owner, const wchar_t *name)
+static void OpenSystemTool(HWND owner, const wchar_t *name)
 {
     if (!ShellOpen(name, NULL, SW_SHOWNORMAL))
         ShowUtilityWarning(owner, ToolFailedText);
 }
 
-void OpenMyDocuments()
+static void OpenMyDocuments()
 {
     static wchar_t folder[PathCapacity];
     folder[0] = 0;
@@ -75,7 +75,7 @@ void OpenMyDocuments()
     ShellOpen(folder, NULL, SW_SHOWNORMAL);
 }
 
-void PrintShortManual(HWND owner)
+static void PrintShortManual(HWND owner)
 {
     static wchar_t manual[PathCapacity];
     static wchar_t parameters[PrintParametersCapacity];
@@ -104,7 +104,7 @@ static void EnableShutdownPrivilege()
     CloseHandle(token);
 }
 
-void ShutDownComputer(HWND owner, bool restart)
+static void ShutDownComputer(HWND owner, bool restart)
 {
     if (ShowMessage(owner, ShutDownQuestion(restart), MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
@@ -112,7 +112,7 @@ void ShutDownComputer(HWND owner, bool restart)
     ExitWindowsEx(ShutDownFlags(restart), 0);
 }
 
-void OpenLocalHelp(HWND owner)
+static void OpenLocalHelp(HWND owner)
 {
     static wchar_t first[PathCapacity];
     static wchar_t second[PathCapacity];

@@ -7,12 +7,6 @@
 // Carries out utilities button id (UtilityButtonFirstId + position) for window.
 void RunUtilityCommand(HWND window, unsigned int id);
 
-void OpenSystemTool(HWND owner, const wchar_t *name);
-void OpenMyDocuments();
-void PrintShortManual(HWND owner);
-void ShutDownComputer(HWND owner, bool restart);
-void OpenLocalHelp(HWND owner);
-
 // What a button of the utilities window does.
 enum UtilityAction {
     UtilityNone,

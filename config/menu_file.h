@@ -6,9 +6,3 @@
 
 // Reads menu.ini over config, or writes the default file when there is none.
 void LoadMenuFile(MenuConfig *config);
-
-// Reads key index + 1 of section into entry (index counts from 0).
-void ReadMenuEntry(const MenuConfig *config, const wchar_t *section, int index, MenuEntry *entry);
-
-// Writes the default file with CREATE_NEW: an existing file or folder is never replaced.
-void WriteDefaultMenuFile(const MenuConfig *config);
