@@ -3,7 +3,8 @@
 #include "dispatch.h"
 #include "launch.h"
 #include "tool_row.h"
-#include "../ui/main_window.h"
+#include "../config/menu_config.h"
+#include "../ids/control_ids.h"
 
 Command DecideCommand(unsigned int id)
 {
@@ -18,6 +19,8 @@ Command DecideCommand(unsigned int id)
     } else if (id >= DocumentButtonId && id < DocumentButtonId + DocumentCount) {
         command.action = CommandOpenDocument;
         command.index = (int)(id - DocumentButtonId);
+    } else if (id == UtilitiesToolId) {
+        command.action = CommandUtilitiesWindow;
     } else if (id >= ToolButtonFirstId && id <= ToolButtonLastId) {
         command.action = CommandToolRow;
         command.index = (int)id;
@@ -25,15 +28,15 @@ Command DecideCommand(unsigned int id)
     return command;
 }
 
-void HandleCommand(unsigned int id)
+void HandleCommand(HWND window, Command command)
 {
-    Command command = DecideCommand(id);
     switch (command.action) {
     case CommandNone: break;
-    case CommandLaunchProgram: LaunchProgram(command.index); break;
-    case CommandExit: DestroyWindow(LauncherWindow); break;
-    case CommandOpenFolder: OpenProductFolder(); break;
-    case CommandOpenDocument: OpenDocument(command.index); break;
-    case CommandToolRow: RunToolCommand((unsigned int)command.index); break;
+    case CommandLaunchProgram: LaunchProgram(window, command.index); break;
+    case CommandExit: DestroyWindow(window); break;
+    case CommandOpenFolder: OpenProductFolder(window); break;
+    case CommandOpenDocument: OpenDocument(window, command.index); break;
+    case CommandToolRow: RunToolCommand(window, (unsigned int)command.index); break;
+    case CommandUtilitiesWindow: break;  // the main window's own (see dispatch.h)
     }
 }

@@ -1,16 +1,15 @@
-// The six tool-row buttons: two actions of their own (the installers folder and the scanner
-// tool DE-Rede.exe) and four hand-overs to the reports and the utilities window.
+// The tool-row buttons: two actions of their own (the installers folder and the scanner
+// tool DE-Rede.exe) and three hand-overs to the reports.
 #include <windows.h>
-#include <shellapi.h>
 #include "tool_row.h"
-#include "presence.h"
-#include "utilities_window.h"
 #include "../config/menu_config.h"
+#include "../ids/control_ids.h"
 #include "../reports/about_box.h"
 #include "../reports/install_check.h"
 #include "../reports/serial_ports.h"
-#include "../ui/main_window.h"
-#include "../ui/message_box.h"
+#include "../system/message_box.h"
+#include "../system/presence.h"
+#include "../system/shell_open.h"
 
 // The warnings always name the default product folder, whatever menu.ini configures.
 static const wchar_t MissingInstallersText[] =
@@ -18,39 +17,38 @@ static const wchar_t MissingInstallersText[] =
 static const wchar_t MissingScanToolText[] =
     L"No se encontr\u00F3 DE-Rede.exe.\r\n\r\nRuta esperada:\r\nC:\\KQ-lumenta-XP\\DE-Rede.exe";
 
-// The identifiers do not follow the order of the row: the fourth button carries 1306.
-void RunToolCommand(unsigned int id)
-{
-    switch (id) {
-    case VerifyToolId:      InstallCheckReport(); break;
-    case InstallersToolId:  OpenInstallersFolder(); break;
-    case SerialPortsToolId: SerialPortReport(); break;
-    case ScanToolId:        RunScanTool(); break;
-    case UtilitiesToolId:   ShowUtilitiesWindow(); break;
-    case AboutToolId:       AboutBox(); break;
-    }
-}
-
 // Opens the product folder's "Instaladores" in the shell; a refusal is not reported.
-void OpenInstallersFolder()
+static void OpenInstallersFolder(HWND owner)
 {
     wchar_t path[PathCapacity];
     JoinPath(path, Config.folderPath, L"Instaladores");
     if (IsFolderPresent(path))
-        ShellExecuteW(NULL, L"open", path, NULL, NULL, SW_SHOWNORMAL);
+        ShellOpen(path, NULL, SW_SHOWNORMAL);
     else
-        ShowMessage(LauncherWindow, MissingInstallersText, MB_OK | MB_ICONWARNING);
+        ShowMessage(owner, MissingInstallersText, MB_OK | MB_ICONWARNING);
 }
 
 // Starts DE-Rede.exe from the product folder, or else from beside the launcher.
-void RunScanTool()
+static void RunScanTool(HWND owner)
 {
     wchar_t path[PathCapacity];
     JoinPath(path, Config.folderPath, L"DE-Rede.exe");
     if (!IsFilePresent(path))
         JoinPath(path, Config.programDir, L"DE-Rede.exe");
     if (IsFilePresent(path))
-        ShellExecuteW(NULL, L"open", path, NULL, NULL, SW_SHOWNORMAL);
+        ShellOpen(path, NULL, SW_SHOWNORMAL);
     else
-        ShowMessage(LauncherWindow, MissingScanToolText, MB_OK | MB_ICONWARNING);
+        ShowMessage(owner, MissingScanToolText, MB_OK | MB_ICONWARNING);
+}
+
+// The identifiers do not follow the order of the row: the fourth button carries 1306.
+void RunToolCommand(HWND owner, unsigned int id)
+{
+    switch (id) {
+    case VerifyToolId:      InstallCheckReport(owner); break;
+    case InstallersToolId:  OpenInstallersFolder(owner); break;
+    case SerialPortsToolId: SerialPortReport(owner); break;
+    case ScanToolId:        RunScanTool(owner); break;
+    case AboutToolId:       AboutBox(owner); break;
+    }
 }

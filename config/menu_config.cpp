@@ -65,21 +65,21 @@ void InitPathsFromModule(MenuConfig *config, const wchar_t *modulePath)
 void InitPaths(MenuConfig *config)
 {
     static wchar_t modulePath[PathCapacity];
-    GetModuleFileNameW(NULL, modulePath, PathCapacity);
+    GetModuleFileNameW(NULL, modulePath, CountOf(modulePath));
     InitPathsFromModule(config, modulePath);
 }
 
 void SetBuiltInDefaults(MenuConfig *config)
 {
     for (int i = 0; i < ProgramCount; i++) {
-        CopyText(config->programs[i].path, DefaultProgramPaths[i], PathCapacity);
-        CopyText(config->programs[i].label, DefaultProgramLabels[i], LabelCapacity);
+        CopyText(config->programs[i].path, DefaultProgramPaths[i]);
+        CopyText(config->programs[i].label, DefaultProgramLabels[i]);
     }
     for (int i = 0; i < DocumentCount; i++) {
-        CopyText(config->documents[i].path, DefaultDocumentPaths[i], PathCapacity);
-        CopyText(config->documents[i].label, DefaultDocumentLabels[i], LabelCapacity);
+        CopyText(config->documents[i].path, DefaultDocumentPaths[i]);
+        CopyText(config->documents[i].label, DefaultDocumentLabels[i]);
     }
-    CopyText(config->folderPath, L"C:\\KQ-lumenta-XP", PathCapacity);
-    CopyText(config->folderLabel, L"Abrir carpeta KQ-lumenta-XP", LabelCapacity);
+    CopyText(config->folderPath, L"C:\\KQ-lumenta-XP");
+    CopyText(config->folderLabel, L"Abrir carpeta KQ-lumenta-XP");
     config->showIcons = 1;
 }

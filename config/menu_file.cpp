@@ -3,6 +3,7 @@
 // same way, so it reads back to the same menu.
 #include <windows.h>
 #include "menu_file.h"
+#include "menu_file_text.h"
 
 static const wchar_t ProgramsSection[] = L"programas";
 static const wchar_t DocumentsSection[] = L"archivos";
@@ -14,15 +15,33 @@ static bool IsMenuFilePresent(const MenuConfig *config)
     return (GetFileAttributesW(config->menuFilePath) & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
-void ReadMenuEntry(const MenuConfig *config, const wchar_t *section, int index, MenuEntry *entry)
+// Reads key index + 1 of section into entry (index counts from 0).
+static void ReadMenuEntry(const MenuConfig *config, const wchar_t *section, int index, MenuEntry *entry)
 {
     wchar_t key[NumberCapacity];
     FormatUnsigned((unsigned int)(index + 1), key);
 
     wchar_t value[MenuValueCapacity];
     value[0] = 0;
-    GetPrivateProfileStringW(section, key, L"", value, MenuValueCapacity, config->menuFilePath);
+    GetPrivateProfileStringW(section, key, L"", value, CountOf(value), config->menuFilePath);
     ApplyMenuValue(value, entry);
+}
+
+// Writes the default file with CREATE_NEW: an existing file or folder is never replaced.
+static void WriteDefaultMenuFile(const MenuConfig *config)
+{
+    static wchar_t text[DefaultMenuTextCapacity];
+    static char bytes[DefaultMenuTextCapacity];
+    BuildDefaultMenuText(config, text);
+    WideCharToMultiByte(CP_ACP, 0, text, -1, bytes, CountOf(bytes), NULL, NULL);
+
+    HANDLE file = CreateFileW(config->menuFilePath, GENERIC_WRITE, 0, NULL, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL, NULL);
+    if (file == INVALID_HANDLE_VALUE)
+        return;
+    DWORD written = 0;
+    WriteFile(file, bytes, (DWORD)lstrlenA(bytes), &written, NULL);
+    CloseHandle(file);
 }
 
 void LoadMenuFile(MenuConfig *config)
@@ -40,11 +59,11 @@ void LoadMenuFile(MenuConfig *config)
                                  config->menuFilePath);
         if (probe[0] != 0 && probe[0] != L'0') {
             GetPrivateProfileStringW(MenuSection, L"carpeta", config->folderPath, config->folderPath,
-                                     PathCapacity, config->menuFilePath);
+                                     CountOf(config->folderPath), config->menuFilePath);
         }
 
         GetPrivateProfileStringW(MenuSection, L"etiqueta_carpeta", config->folderLabel, config->folderLabel,
-                                 LabelCapacity, config->menuFilePath);
+                                 CountOf(config->folderLabel), config->menuFilePath);
 
         config->showIcons =
             GetPrivateProfileIntW(MenuSection, L"iconos", 1, config->menuFilePath) != 0 ? 1 : 0;
@@ -52,20 +71,4 @@ void LoadMenuFile(MenuConfig *config)
 
     if (!IsMenuFilePresent(config))
         WriteDefaultMenuFile(config);
-}
-
-void WriteDefaultMenuFile(const MenuConfig *config)
-{
-    static wchar_t text[DefaultMenuTextCapacity];
-    static char bytes[DefaultMenuTextCapacity];
-    BuildDefaultMenuText(config, text);
-    WideCharToMultiByte(CP_ACP, 0, text, -1, bytes, CountOf(bytes), NULL, NULL);
-
-    HANDLE file = CreateFileW(config->menuFilePath, GENERIC_WRITE, 0, NULL, CREATE_NEW,
-                              FILE_ATTRIBUTE_NORMAL, NULL);
-    if (file == INVALID_HANDLE_VALUE)
-        return;
-    DWORD written = 0;
-    WriteFile(file, bytes, (DWORD)lstrlenA(bytes), &written, NULL);
-    CloseHandle(file);
 }

@@ -3,13 +3,13 @@
 // is missing.
 #include <windows.h>
 #include "install_check.h"
-#include "../commands/presence.h"
-#include "../ui/main_window.h"
-#include "../ui/message_box.h"
+#include "install_check_text.h"
+#include "../system/message_box.h"
+#include "../system/presence.h"
 
-void InstallCheckReport()
+void InstallCheckReport(HWND owner)
 {
     static wchar_t report[InstallReportCapacity];
     unsigned int missing = BuildInstallCheckText(&Config, IsFilePresent, IsFolderPresent, report);
-    ShowMessage(LauncherWindow, report, MB_OK | (missing > 0 ? MB_ICONWARNING : MB_ICONINFORMATION));
+    ShowMessage(owner, report, MB_OK | (missing > 0 ? MB_ICONWARNING : MB_ICONINFORMATION));
 }

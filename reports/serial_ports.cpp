@@ -4,8 +4,8 @@
 // closed within one call.
 #include <windows.h>
 #include "serial_ports.h"
-#include "../ui/main_window.h"
-#include "../ui/message_box.h"
+#include "serial_ports_text.h"
+#include "../system/message_box.h"
 
 // One enumeration call; both capacities are set afresh because the call overwrites them.
 static void ReadRegistryValue(void *context, unsigned int index, SerialValue *value)
@@ -18,7 +18,7 @@ static void ReadRegistryValue(void *context, unsigned int index, SerialValue *va
                                   (BYTE *)value->data, &value->dataBytes);
 }
 
-void SerialPortReport()
+void SerialPortReport(HWND owner)
 {
     static wchar_t report[SerialReportCapacity];
     HKEY key;
@@ -29,5 +29,5 @@ void SerialPortReport()
     } else {
         ports = BuildSerialPortText(NULL, NULL, report);
     }
-    ShowMessage(LauncherWindow, report, MB_OK | (ports > 0 ? MB_ICONINFORMATION : MB_ICONWARNING));
+    ShowMessage(owner, report, MB_OK | (ports > 0 ? MB_ICONINFORMATION : MB_ICONWARNING));
 }

@@ -1,31 +1,6 @@
 // "Puertos COM": the serial ports listed under HKLM\HARDWARE\DEVICEMAP\SERIALCOMM.
 #pragma once
+#include <windows.h>
 
-enum {
-    SerialReportCapacity = 900,
-    SerialNameCapacity = 128,   // units: the value's name, the device name Windows gives the port
-    SerialDataBytes = 256,      // bytes: the value's data, the port name such as COM3
-    SerialIndexLimit = 32,      // value indices 0..31 are examined, whatever their types
-    SerialReadSuccess = 0,      // ERROR_SUCCESS
-    SerialPortValueType = 1     // REG_SZ: the only type that names a port
-};
-
-// One value of the key exactly as the registry's value enumeration gave it back.
-struct SerialValue {
-    long result;                                   // the call's result
-    unsigned long type;                            // the value's registry type
-    wchar_t name[SerialNameCapacity];
-    unsigned long nameLength;                      // units returned, without the NUL
-    wchar_t data[SerialDataBytes / 2];
-    unsigned long dataBytes;                       // bytes returned; the data need not end in a NUL
-};
-
-// Fills value with what the registry holds at index (one enumeration call).
-typedef void (*SerialValueReader)(void *context, unsigned int index, SerialValue *value);
-
-// Pure: builds the report into 900 units from the values that read gives for indices 0, 1, ...
-// up to the first failing call or the index limit; read is NULL when the key could not be
-// opened. Returns the number of ports listed.
-unsigned int BuildSerialPortText(SerialValueReader read, void *context, wchar_t *report);
-
-void SerialPortReport();
+// Reads the key and shows the report in a box owned by owner.
+void SerialPortReport(HWND owner);

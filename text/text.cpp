@@ -19,7 +19,7 @@ int CopyText(wchar_t *destination, const wchar_t *source, int capacity)
     return AppendText(destination, source, capacity);
 }
 
-int JoinPath(wchar_t *destination, const wchar_t *directory, const wchar_t *name)
+int JoinPath(wchar_t (&destination)[PathCapacity], const wchar_t *directory, const wchar_t *name)
 {
     int n = 0;
     while (n < PathCapacity - 1 && directory[n] != 0) {
@@ -27,11 +27,11 @@ int JoinPath(wchar_t *destination, const wchar_t *directory, const wchar_t *name
         n++;
     }
     destination[n] = 0;
-    AppendText(destination, L"\\", PathCapacity);
-    return AppendText(destination, name, PathCapacity);
+    AppendText(destination, L"\\");
+    return AppendText(destination, name);
 }
 
-int FormatUnsigned(unsigned int value, wchar_t *destination)
+int FormatUnsigned(unsigned int value, wchar_t (&destination)[NumberCapacity])
 {
     wchar_t digits[10];
     int count = 0;

@@ -1,6 +1,8 @@
 // Bounded UTF-16 text routines. Every composed text of the launcher is built with these:
-// each write takes the destination's capacity in units (terminator included) and cuts
-// silently what does not fit, always leaving the text NUL-terminated.
+// each write is bounded by the destination's capacity in units (terminator included) and
+// cuts silently what does not fit, always leaving the text NUL-terminated. The capacity is
+// in the destination's type: a fixed array of a named capacity, so the compiler rejects a
+// buffer of the wrong size and no call repeats a size.
 // Pure code: no platform calls, so it builds and is tested anywhere.
 #pragma once
 
@@ -14,17 +16,25 @@ enum {
     NumberCapacity = 11   // the decimal text of any 32-bit value and the NUL
 };
 
-// Appends source to the text in destination; returns the new length in units.
+// Appends source to the text in destination, capacity units; returns the new length in units.
+// The one routine behind every append: the array forms below pass it their own capacity.
 int AppendText(wchar_t *destination, const wchar_t *source, int capacity);
 
 // Copies source over whatever destination holds (an append to an empty text).
 int CopyText(wchar_t *destination, const wchar_t *source, int capacity);
 
-// Builds directory, one backslash and name into a 260-unit buffer; returns the length.
-int JoinPath(wchar_t *destination, const wchar_t *directory, const wchar_t *name);
+// The same into a fixed array, whose length is the capacity. Inline forwarders only, so no
+// copy of the routine is made per array size.
+template <int N>
+inline int AppendText(wchar_t (&destination)[N], const wchar_t *source) { return AppendText(destination, source, N); }
+template <int N>
+inline int CopyText(wchar_t (&destination)[N], const wchar_t *source) { return CopyText(destination, source, N); }
 
-// Writes value in decimal (no sign, no padding) into at least 11 units; returns the digit count.
-int FormatUnsigned(unsigned int value, wchar_t *destination);
+// Builds directory, one backslash and name into a path; returns the length.
+int JoinPath(wchar_t (&destination)[PathCapacity], const wchar_t *directory, const wchar_t *name);
+
+// Writes value in decimal (no sign, no padding); returns the digit count.
+int FormatUnsigned(unsigned int value, wchar_t (&destination)[NumberCapacity]);
 
 // Length of a NUL-terminated text in units.
 int TextLength(const wchar_t *text);

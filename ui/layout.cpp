@@ -1,4 +1,4 @@
-// The layout rule of the main window (see layout.h). A column is (W - 42) / 2 pixels wide:
+// The layout rules of the two windows (see layout.h). A column is (W - 42) / 2 pixels wide:
 // 16 pixels of margin on each side and 10 between the columns; with icons, 22 pixels at
 // the left of each column hold the icon.
 #include "layout.h"
@@ -38,6 +38,12 @@ ControlRect ToolButtonRect(int position, unsigned int width)
 {
     int toolWidth = ((int)width - 52) / 6;
     ControlRect rect = {16 + position * (toolWidth + 4), ToolTop, toolWidth, ToolHeight};
+    return rect;
+}
+
+ControlRect UtilityButtonRect(int position)
+{
+    ControlRect rect = {16, 38 + 34 * position, 368, 28};
     return rect;
 }
 

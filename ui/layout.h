@@ -1,4 +1,4 @@
-// Where the main window and its controls go: plain arithmetic on the client width, the icon
+// Where the two windows and their controls go: plain arithmetic on the client width, the icon
 // switch and the screen size, with no window calls, so every width can be tried in a test.
 #pragma once
 
@@ -28,6 +28,15 @@ ControlRect ColumnIconRect(LayoutColumn column, int row);
 
 // Tool button at position 0 to 5 from the left for client width.
 ControlRect ToolButtonRect(int position, unsigned int width);
+
+// The utilities window: 400 by 402 pixels of client area, a column of ten buttons 368 wide.
+enum {
+    UtilitiesClientWidth = 400,
+    UtilitiesClientHeight = 402
+};
+
+// Utilities button at position 0 to 9 from the top, 34 pixels apart.
+ControlRect UtilityButtonRect(int position);
 
 // Top or left of a window of windowSize centred on a screen of screenSize, never below 0.
 int CentredPosition(int screenSize, int windowSize);

@@ -2,27 +2,21 @@
 // relayout on WM_SIZE, the background with its accent strip, the colours of the statics,
 // the two timers and the end of the window. What the buttons do is the command dispatch's.
 #include "main_window.h"
+#include "controls.h"
 #include "drawing.h"
 #include "layout.h"
 #include "status_line.h"
+#include "utilities_window.h"
 #include "../commands/dispatch.h"
+#include "../config/menu_config.h"
+#include "../ids/control_ids.h"
 #include "../images/images.h"
-
-HWND LauncherWindow;
-HWND ProgramButtons[ProgramCount + 1];
-HWND ExitButton;
-HWND DocumentButtons[DocumentCount];
-HWND PathField;
-HWND ClockField;
 
 static const wchar_t LauncherClassName[] = L"KQLumentaMenu";
 static const DWORD LauncherStyle = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
 static const DWORD ButtonStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
 static const DWORD TextStaticStyle = WS_CHILD | WS_VISIBLE | SS_LEFT;
-// The path field shows paths exactly: an "&" in a path is a character, not a mnemonic.
-static const DWORD PathFieldStyle = WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX;
-static const DWORD RightStaticStyle = WS_CHILD | WS_VISIBLE | SS_RIGHT;
 static const DWORD IconStaticStyle = WS_CHILD | WS_VISIBLE | SS_ICON;
 static const DWORD BitmapStaticStyle = WS_CHILD | WS_VISIBLE | SS_BITMAP;
 
@@ -34,26 +28,9 @@ static const int ToolIds[ToolButtonCount] = {
     VerifyToolId, InstallersToolId, SerialPortsToolId, ScanToolId, UtilitiesToolId, AboutToolId,
 };
 
-static const ControlRect PathFieldRect = {16, 394, 260, 14};
-static const ControlRect ClockFieldRect = {280, 394, 196, 14};
 static const ControlRect BannerRect = {0, 0, BannerWidth, BannerHeight};
 static const ControlRect LeftHeaderRect = {16, 98, 225, 12};
 static const ControlRect RightHeaderRect = {251, 98, 225, 12};
-
-// Every child: parent window, extended style 0, identifier id (0 for statics), no creation data.
-static HWND CreateChild(HWND window, const wchar_t *className, const wchar_t *text, DWORD style,
-                        ControlRect rect, int id)
-{
-    HINSTANCE instance = (HINSTANCE)GetWindowLongPtrW(window, GWLP_HINSTANCE);
-    return CreateWindowExW(0, className, text, style, rect.x, rect.y, rect.width, rect.height, window,
-                           (HMENU)(INT_PTR)id, instance, NULL);
-}
-
-static void GiveFont(HWND control, HFONT font)
-{
-    if (control)
-        SendMessageW(control, WM_SETFONT, (WPARAM)font, TRUE);
-}
 
 // The launcher's icon, made afresh for each use (class icon, small class icon, window icon).
 static HICON CreateAppIcon()
@@ -84,15 +61,15 @@ static void CreateButtonIcon(HWND window, LayoutColumn column, int row, int icon
 
 // One column of seven buttons, each with its icon static just before it when icons are on.
 static void CreateColumn(HWND window, LayoutColumn column, const wchar_t *const labels[ColumnRowCount],
-                         int firstId, int firstIcon, HWND buttons[ColumnRowCount])
+                         int firstId, int firstIcon)
 {
     bool showIcons = Config.showIcons != 0;
     for (int row = 0; row < ColumnRowCount; row++) {
         if (showIcons)
             CreateButtonIcon(window, column, row, firstIcon + row);
         ControlRect rect = ColumnButtonRect(column, row, CreationWidth, showIcons);
-        buttons[row] = CreateChild(window, L"BUTTON", labels[row], ButtonStyle, rect, firstId + row);
-        GiveFont(buttons[row], ButtonFont);
+        HWND button = CreateChild(window, L"BUTTON", labels[row], ButtonStyle, rect, firstId + row);
+        GiveFont(button, ButtonFont);
     }
 }
 
@@ -102,15 +79,15 @@ static void CreateColumns(HWND window)
     for (int i = 0; i < ProgramCount; i++)
         labels[i] = Config.programs[i].label;
     labels[ProgramCount] = Config.folderLabel;
-    CreateColumn(window, LeftColumn, labels, ProgramButtonId, 0, ProgramButtons);
+    CreateColumn(window, LeftColumn, labels, ProgramButtonId, 0);
 
     ControlRect exitRect = ColumnButtonRect(LeftColumn, ExitRow, CreationWidth, Config.showIcons != 0);
-    ExitButton = CreateChild(window, L"BUTTON", L"Salir", ButtonStyle, exitRect, ExitButtonId);
-    GiveFont(ExitButton, ButtonFont);
+    HWND exitButton = CreateChild(window, L"BUTTON", L"Salir", ButtonStyle, exitRect, ExitButtonId);
+    GiveFont(exitButton, ButtonFont);
 
     for (int i = 0; i < DocumentCount; i++)
         labels[i] = Config.documents[i].label;
-    CreateColumn(window, RightColumn, labels, DocumentButtonId, ColumnRowCount, DocumentButtons);
+    CreateColumn(window, RightColumn, labels, DocumentButtonId, ColumnRowCount);
 }
 
 static void CreateToolRow(HWND window)
@@ -120,14 +97,6 @@ static void CreateToolRow(HWND window)
                                 ToolIds[k]);
         GiveFont(tool, ToolFont);
     }
-}
-
-static void CreateStatusFields(HWND window)
-{
-    PathField = CreateChild(window, L"STATIC", Config.programDir, PathFieldStyle, PathFieldRect, 0);
-    ClockField = CreateChild(window, L"STATIC", L"", RightStaticStyle, ClockFieldRect, 0);
-    GiveFont(PathField, LabelFont);
-    GiveFont(ClockField, LabelFont);
 }
 
 // WM_CREATE: everything but the banner and the headers, in tab order, then the timers.
@@ -148,14 +117,15 @@ static void MoveControl(HWND control, ControlRect rect)
         SetWindowPos(control, NULL, rect.x, rect.y, rect.width, rect.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// Places both columns and the tool row for a client width (the low word of WM_SIZE).
 // "Salir", the icons, the banner, the headers and the status fields keep their places.
-void LayoutControls(HWND window, unsigned int width)
+static void LayoutControls(HWND window, unsigned int width)
 {
     bool showIcons = Config.showIcons != 0;
     for (int row = 0; row < ColumnRowCount; row++)
-        MoveControl(ProgramButtons[row], ColumnButtonRect(LeftColumn, row, width, showIcons));
+        MoveControl(GetDlgItem(window, ProgramButtonId + row), ColumnButtonRect(LeftColumn, row, width, showIcons));
     for (int row = 0; row < ColumnRowCount; row++)
-        MoveControl(DocumentButtons[row], ColumnButtonRect(RightColumn, row, width, showIcons));
+        MoveControl(GetDlgItem(window, DocumentButtonId + row), ColumnButtonRect(RightColumn, row, width, showIcons));
     for (int k = 0; k < ToolButtonCount; k++)
         MoveControl(GetDlgItem(window, ToolIds[k]), ToolButtonRect(k, width));
 }
@@ -168,12 +138,22 @@ static void PaintBackground(HWND window, HDC dc)
     FillRect(dc, &strip, AccentBrush);
 }
 
-static void OnTimer(WPARAM timerId)
+static void OnTimer(HWND window, WPARAM timerId)
 {
     if (timerId == ClockTimerId)
         UpdateClockField();
     else if (timerId == HoverTimerId)
-        UpdatePathField();
+        UpdatePathField(window);
+}
+
+// Every command goes to the dispatch but "Utilidades", a window of this layer.
+static void OnCommand(HWND window, unsigned int id)
+{
+    Command command = DecideCommand(id);
+    if (command.action == CommandUtilitiesWindow)
+        ShowUtilitiesWindow(window);
+    else
+        HandleCommand(window, command);
 }
 
 static void OnDestroy(HWND window)
@@ -191,29 +171,11 @@ static LRESULT CALLBACK LauncherWindowProc(HWND window, UINT message, WPARAM wPa
     case WM_SIZE: LayoutControls(window, LOWORD(lParam)); return 0;
     case WM_ERASEBKGND: PaintBackground(window, (HDC)wParam); return 1;
     case WM_CTLCOLORSTATIC: return ColorStatic((HDC)wParam);
-    case WM_COMMAND: HandleCommand(LOWORD(wParam)); return 0;
-    case WM_TIMER: OnTimer(wParam); return 0;
+    case WM_COMMAND: OnCommand(window, LOWORD(wParam)); return 0;
+    case WM_TIMER: OnTimer(window, wParam); return 0;
     case WM_DESTROY: OnDestroy(window); return 0;
     }
     return DefWindowProcW(window, message, wParam, lParam);
-}
-
-static void RegisterLauncherClass(HINSTANCE instance)
-{
-    WNDCLASSEXW windowClass;
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.style = 0;
-    windowClass.lpfnWndProc = LauncherWindowProc;
-    windowClass.cbClsExtra = 0;
-    windowClass.cbWndExtra = 0;
-    windowClass.hInstance = instance;
-    windowClass.hIcon = CreateAppIcon();
-    windowClass.hCursor = LoadCursorW(NULL, IDC_ARROW);
-    windowClass.hbrBackground = BackgroundBrush;
-    windowClass.lpszMenuName = NULL;
-    windowClass.lpszClassName = LauncherClassName;
-    windowClass.hIconSm = CreateAppIcon();
-    RegisterClassExW(&windowClass);
 }
 
 // The banner bitmap, made on the window's own device context.
@@ -243,7 +205,9 @@ static void CreateBannerAndHeaders(HWND window)
 
 HWND CreateLauncherWindow(HINSTANCE instance)
 {
-    RegisterLauncherClass(instance);
+    HICON icon = CreateAppIcon();
+    HICON smallIcon = CreateAppIcon();
+    RegisterWindowClass(instance, LauncherClassName, LauncherWindowProc, icon, smallIcon);
     SIZE size = WindowSizeForClient(LauncherClientWidth, LauncherClientHeight, LauncherStyle);
     int x = CentredPosition(GetSystemMetrics(SM_CXSCREEN), size.cx);
     int y = CentredPosition(GetSystemMetrics(SM_CYSCREEN), size.cy);
@@ -251,7 +215,6 @@ HWND CreateLauncherWindow(HINSTANCE instance)
                                   NULL, instance, NULL);
     if (!window)
         return NULL;
-    LauncherWindow = window;
     CreateBannerAndHeaders(window);
     ShowWindow(window, SW_SHOW);
     UpdateWindow(window);

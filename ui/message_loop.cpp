@@ -1,60 +1,45 @@
 // The one message loop of the program. Before the dialog keyboard handling sees a key-down
-// for the main window or one of its buttons, the loop picks out the shortcuts: digits and
-// letters press column buttons exactly as a click does, F1, F2 and F5 open their windows,
-// and Esc closes the launcher.
+// for the main window or one of its buttons, the loop picks out the shortcuts and sends the
+// main window the command of their control, exactly as a click does: digits and letters
+// press column buttons, F1, F2 and F5 the tool row's "Acerca de", "Utilidades" and
+// "Verificar", and Esc "Salir".
 #include "message_loop.h"
-#include "main_window.h"
-#include "../commands/utilities_window.h"
-#include "../reports/about_box.h"
-#include "../reports/install_check.h"
+#include "../ids/control_ids.h"
 
 Shortcut DecideShortcut(WPARAM key)
 {
-    Shortcut shortcut = {ShortcutNone, 0};
+    Shortcut shortcut = {0, true};
     if (key >= '1' && key <= '7') {
-        shortcut.action = ShortcutProgramButton;
-        shortcut.index = (int)(key - '1');
+        shortcut.id = ProgramButtonId + (unsigned int)(key - '1');
     } else if (key == '8') {
-        shortcut.action = ShortcutExitButton;
+        shortcut.id = ExitButtonId;
     } else if (key >= 'A' && key <= 'G') {
-        shortcut.action = ShortcutDocumentButton;
-        shortcut.index = (int)(key - 'A');
+        shortcut.id = DocumentButtonId + (unsigned int)(key - 'A');
     } else if (key >= VK_NUMPAD1 && key <= VK_NUMPAD7) {
-        shortcut.action = ShortcutDocumentButton;
-        shortcut.index = (int)(key - VK_NUMPAD1);
-    } else if (key == VK_F1) {
-        shortcut.action = ShortcutAboutBox;
-    } else if (key == VK_F2) {
-        shortcut.action = ShortcutUtilitiesWindow;
-    } else if (key == VK_F5) {
-        shortcut.action = ShortcutInstallCheck;
-    } else if (key == VK_ESCAPE) {
-        shortcut.action = ShortcutCloseWindow;
+        shortcut.id = DocumentButtonId + (unsigned int)(key - VK_NUMPAD1);
+    } else {
+        shortcut.pressesButton = false;
+        if (key == VK_F1)
+            shortcut.id = AboutToolId;
+        else if (key == VK_F2)
+            shortcut.id = UtilitiesToolId;
+        else if (key == VK_F5)
+            shortcut.id = VerifyToolId;
+        else if (key == VK_ESCAPE)
+            shortcut.id = ExitButtonId;
     }
     return shortcut;
 }
 
-void ClickButton(HWND button)
+// Carries out a shortcut through the main window's WM_COMMAND, the route of a click; false
+// when the key is none, so the message goes on as usual.
+static bool RunShortcut(HWND launcherWindow, Shortcut shortcut)
 {
-    if (!button)
-        return;
-    WORD id = (WORD)GetDlgCtrlID(button);
-    SendMessageW(LauncherWindow, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)button);
-}
-
-// Carries out a shortcut; false when the key is none, so the message goes on as usual.
-static bool RunShortcut(Shortcut shortcut)
-{
-    switch (shortcut.action) {
-    case ShortcutNone: return false;
-    case ShortcutProgramButton: ClickButton(ProgramButtons[shortcut.index]); break;
-    case ShortcutExitButton: ClickButton(ExitButton); break;
-    case ShortcutDocumentButton: ClickButton(DocumentButtons[shortcut.index]); break;
-    case ShortcutAboutBox: AboutBox(); break;
-    case ShortcutUtilitiesWindow: ShowUtilitiesWindow(); break;
-    case ShortcutInstallCheck: InstallCheckReport(); break;
-    case ShortcutCloseWindow: DestroyWindow(LauncherWindow); break;
-    }
+    if (shortcut.id == 0)
+        return false;
+    HWND button = GetDlgItem(launcherWindow, (int)shortcut.id);
+    if (button || !shortcut.pressesButton)
+        SendMessageW(launcherWindow, WM_COMMAND, MAKEWPARAM(shortcut.id, BN_CLICKED), (LPARAM)button);
     return true;
 }
 
@@ -72,7 +57,8 @@ int RunMessageLoop(HWND launcherWindow)
     MSG message;
     int result;
     while ((result = GetMessageW(&message, NULL, 0, 0)) > 0) {
-        if (IsShortcutCandidate(&message, launcherWindow) && RunShortcut(DecideShortcut(message.wParam)))
+        if (IsShortcutCandidate(&message, launcherWindow) &&
+            RunShortcut(launcherWindow, DecideShortcut(message.wParam)))
             continue;
         // Tab, Shift+Tab and Space among the main window's buttons, as in a dialog.
         if (IsDialogMessageW(launcherWindow, &message))

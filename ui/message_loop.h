@@ -5,23 +5,12 @@
 // Runs until the quit message; returns the last GetMessageW result (0, or -1 on failure).
 int RunMessageLoop(HWND launcherWindow);
 
-// Sends the main window the command message of button, exactly as a click does.
-void ClickButton(HWND button);
-
-enum ShortcutAction {
-    ShortcutNone,
-    ShortcutProgramButton,   // index 0..6: programs 1 to 6, then the product-folder button
-    ShortcutExitButton,
-    ShortcutDocumentButton,  // index 0..6
-    ShortcutAboutBox,
-    ShortcutUtilitiesWindow,
-    ShortcutInstallCheck,
-    ShortcutCloseWindow
-};
-
+// A shortcut is the control identifier whose command it sends, exactly as a click on that
+// control does. A key that presses a column button does nothing when that button was never
+// made; the function keys and Esc act whether their buttons exist or not.
 struct Shortcut {
-    ShortcutAction action;
-    int index;
+    unsigned int id;      // 0: the key is no shortcut
+    bool pressesButton;   // true: only when the button exists
 };
 
 // Pure: what the virtual-key code of a key-down message does in the main window.

@@ -1,31 +1,38 @@
-// The two status fields at the bottom of the main window. PathField shows where the button
-// under the mouse points, so the technician sees the expected path before clicking; ClockField
-// shows the time, the date and the free physical memory. Both run on the main window's timers.
+// The two status fields at the bottom of the main window. The path field shows where the
+// button under the mouse points, so the technician sees the expected path before clicking;
+// the clock field shows the time, the date and the free physical memory. Both run on the
+// main window's timers.
 #include "status_line.h"
-#include "main_window.h"
-#include "../text/text.h"
+#include "controls.h"
+#include "drawing.h"
+#include "status_line_text.h"
 
-const wchar_t *HoverPath(HWND window, HWND parent)
+// Made once with the main window; only this file writes them.
+static HWND PathField;
+static HWND ClockField;
+
+// The path field shows paths exactly: an "&" in a path is a character, not a mnemonic.
+static const DWORD PathFieldStyle = WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX;
+static const DWORD ClockFieldStyle = WS_CHILD | WS_VISIBLE | SS_RIGHT;
+static const ControlRect PathFieldRect = {16, 394, 260, 14};
+static const ControlRect ClockFieldRect = {280, 394, 196, 14};
+
+void CreateStatusFields(HWND window)
 {
-    if (!window || parent != LauncherWindow)
-        return Config.programDir;
-    for (int i = 0; i < ProgramCount; i++)
-        if (window == ProgramButtons[i])
-            return Config.programs[i].path;
-    if (window == ProgramButtons[ProgramCount])
-        return Config.folderPath;
-    for (int i = 0; i < DocumentCount; i++)
-        if (window == DocumentButtons[i])
-            return Config.documents[i].path;
-    return Config.programDir;
+    PathField = CreateChild(window, L"STATIC", Config.programDir, PathFieldStyle, PathFieldRect, 0);
+    ClockField = CreateChild(window, L"STATIC", L"", ClockFieldStyle, ClockFieldRect, 0);
+    GiveFont(PathField, LabelFont);
+    GiveFont(ClockField, LabelFont);
 }
 
-void UpdatePathField()
+void UpdatePathField(HWND window)
 {
     POINT cursor = {0, 0};
     GetCursorPos(&cursor);
-    HWND window = WindowFromPoint(cursor);
-    const wchar_t *path = HoverPath(window, window ? GetParent(window) : NULL);
+    HWND hit = WindowFromPoint(cursor);
+    // Only the main window's own controls have paths; anything else reads as id 0.
+    unsigned int id = hit && GetParent(hit) == window ? (unsigned int)GetDlgCtrlID(hit) : 0;
+    const wchar_t *path = HoverPath(&Config, id);
 
     // The field itself remembers what it shows; a resting mouse never repaints it.
     static wchar_t shown[PathFieldReadCapacity];

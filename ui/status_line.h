@@ -1,17 +1,16 @@
-// The status line: the path behind the button under the mouse, and the clock field.
+// The status line of the main window: the path behind the button under the mouse, and the
+// clock field. Its texts are status_line_text.h.
 #pragma once
 #include <windows.h>
-#include "clock_text.h"
 
 enum { PathFieldReadCapacity = 268 };  // the text read back from PathField on every hover tick
 
-// Shows in PathField the path of the column button under the mouse, else the program directory;
-// rewrites the field only when that text differs from the one shown.
-void UpdatePathField();
+// Makes the two fields at the bottom of window, after every button in the tab order.
+void CreateStatusFields(HWND window);
 
-// Writes the local time, the date and the free memory into ClockField.
+// Shows in the path field the path of the column button of window under the mouse, else the
+// program directory; rewrites the field only when that text differs from the one shown.
+void UpdatePathField(HWND window);
+
+// Writes the local time, the date and the free memory into the clock field.
 void UpdateClockField();
-
-// Pure: the text for the window at the cursor (null when there is none) whose parent is
-// parent: the path of a program, folder or document button, else the program directory.
-const wchar_t *HoverPath(HWND window, HWND parent);

@@ -1,9 +1,9 @@
 // The About message against a plain model: the fixed lines with the build date and the
 // menu.ini path in their places, cut to 899 units, in exactly 900. With a date of 11 units
 // and a path within its 259 the message stays under 480 units and is never cut.
-// kq-fuzz-sources: text/text.cpp reports/about_text.cpp
+// kq-fuzz-sources: text/text.cpp reports/about_box_text.cpp
 #include "fuzz_support.h"
-#include "reports/about_box.h"
+#include "reports/about_box_text.h"
 #include "text/text.h"
 
 using fuzz::Text;
@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     std::vector<wchar_t> pathUnits = fuzz::Terminated(menuFilePath);
     std::vector<wchar_t> text = fuzz::Buffer(AboutTextCapacity);
 
-    BuildAboutText(dateUnits.data(), pathUnits.data(), text.data());
+    BuildAboutText(dateUnits.data(), pathUnits.data(), fuzz::Array<AboutTextCapacity>(text));
 
     Text expected = u"KQ LUMENTA  -  versi\u00F3n 2.0\r\n\r\n"
                     u"Lanzador de men\u00FA para Windows XP 32 bits.\r\n"

@@ -1,9 +1,9 @@
 // FormatClockText against a plain model: every field but the year in two digits (the tens
 // and units of any 16-bit value), the year and the memory figure in decimal, into exactly
 // 128 units. The longest text that can arise is 46 units, so nothing may ever be cut.
-// kq-fuzz-sources: text/text.cpp ui/clock_text.cpp
+// kq-fuzz-sources: text/text.cpp ui/status_line_text.cpp
 #include "fuzz_support.h"
-#include "ui/clock_text.h"
+#include "ui/status_line_text.h"
 
 using fuzz::Text;
 
@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     unsigned int freeMiB = input.Word();
     std::vector<wchar_t> text = fuzz::Buffer(ClockTextCapacity);
 
-    FormatClockText(text.data(), year, month, day, hour, minute, hasMemory, freeMiB);
+    FormatClockText(fuzz::Array<ClockTextCapacity>(text), year, month, day, hour, minute, hasMemory, freeMiB);
 
     Text expected = TwoDigits(hour) + u":" + TwoDigits(minute) + u"   " + TwoDigits(day) + u"/" + TwoDigits(month) +
                     u"/" + Decimal(year);

@@ -1,9 +1,9 @@
 // The text of the default menu.ini, built from any menu (every path and label up to its
 // limit), against a plain model: the fixed lines and the fields in their order, the whole
 // cut to 2599 units, in an array of exactly 2600.
-// kq-fuzz-sources: text/text.cpp config/menu_text.cpp
+// kq-fuzz-sources: text/text.cpp config/menu_file_text.cpp
 #include "fuzz_support.h"
-#include "config/menu_file.h"
+#include "config/menu_file_text.h"
 
 using fuzz::Text;
 
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzz::Put(config->folderLabel, LabelCapacity, folderLabel);
     std::vector<wchar_t> text = fuzz::Buffer(DefaultMenuTextCapacity);
 
-    BuildDefaultMenuText(config, text.data());
+    BuildDefaultMenuText(config, fuzz::Array<DefaultMenuTextCapacity>(text));
 
     Text expected = u"; KQ LUMENTA - configuraci\u00F3n del men\u00FA\r\n"
                     u"; Edita las rutas con el Bloc de notas y guarda.\r\n"

@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     unsigned int value = input.Word();
     std::vector<wchar_t> digits = fuzz::Buffer(NumberCapacity);
 
-    int count = FormatUnsigned(value, digits.data());
+    int count = FormatUnsigned(value, fuzz::Array<NumberCapacity>(digits));
 
     std::string decimal = std::to_string(value);
     FUZZ_EXPECT_TEXT(fuzz::Text(decimal.begin(), decimal.end()), fuzz::Read(digits.data(), NumberCapacity, "digits"));

@@ -67,6 +67,16 @@ inline std::vector<wchar_t> Buffer(int capacity, char16_t fill = Untouched)
     return std::vector<wchar_t>((size_t)capacity, (wchar_t)fill);
 }
 
+// buffer as the fixed array of N units that a builder takes. buffer holds exactly N units
+// (from Buffer(N)), so the sanitizer still catches a single unit written past them.
+template <int N>
+inline wchar_t (&Array(std::vector<wchar_t> &buffer))[N]
+{
+    if (buffer.size() != (size_t)N)
+        __builtin_trap();
+    return *reinterpret_cast<wchar_t (*)[N]>(buffer.data());
+}
+
 // text and its NUL in an array of exactly that many units.
 inline std::vector<wchar_t> Terminated(const Text &text)
 {

@@ -5,7 +5,7 @@
 // every field within its limit nothing is cut: the longest report is 2,993 units.
 // kq-fuzz-sources: text/text.cpp reports/install_check_text.cpp
 #include "fuzz_support.h"
-#include "reports/install_check.h"
+#include "reports/install_check_text.h"
 
 using fuzz::Text;
 
@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Tests.asked = 0;
     std::vector<wchar_t> report = fuzz::Buffer(InstallReportCapacity);
 
-    unsigned int missing = BuildInstallCheckText(config, FileTest, FolderTest, report.data());
+    unsigned int missing = BuildInstallCheckText(config, FileTest, FolderTest, fuzz::Array<InstallReportCapacity>(report));
 
     const int lineLimit = InstallLineCapacity - 1;
     unsigned int expectedMissing = 0;

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     std::vector<wchar_t> nameUnits = fuzz::Terminated(name);
     std::vector<wchar_t> path = fuzz::Buffer(PathCapacity);
 
-    int length = JoinPath(path.data(), directoryUnits.data(), nameUnits.data());
+    int length = JoinPath(fuzz::Array<PathCapacity>(path), directoryUnits.data(), nameUnits.data());
 
     Text expected = fuzz::Cut(fuzz::Cut(directory, PathCapacity - 1) + u"\\" + name, PathCapacity - 1);
     FUZZ_EXPECT_TEXT(expected, fuzz::Read(path.data(), PathCapacity, "path"));

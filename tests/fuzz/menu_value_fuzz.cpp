@@ -2,9 +2,9 @@
 // the part before the first "|" cut to 259 units, the rest cut to 63, an empty part keeping
 // the field as it was. The entry is a record of its own on the heap; a path run into the
 // label shows in the label's comparison, a label run past the record stops the run.
-// kq-fuzz-sources: text/text.cpp config/menu_text.cpp
+// kq-fuzz-sources: text/text.cpp config/menu_file_text.cpp
 #include "fuzz_support.h"
-#include "config/menu_file.h"
+#include "config/menu_file_text.h"
 
 using fuzz::Text;
 

@@ -1,9 +1,9 @@
 // The parameters that make Notepad print the short manual: "/p ", a quotation mark, the
 // path and a quotation mark, cut to 267 units, in exactly 268. A path within its 259 units
 // always arrives whole.
-// kq-fuzz-sources: text/text.cpp commands/command_text.cpp
+// kq-fuzz-sources: text/text.cpp commands/utility_commands_text.cpp
 #include "fuzz_support.h"
-#include "commands/command_text.h"
+#include "commands/utility_commands_text.h"
 #include "text/text.h"
 
 using fuzz::Text;
@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     std::vector<wchar_t> pathUnits = fuzz::Terminated(path);
     std::vector<wchar_t> parameters = fuzz::Buffer(PrintParametersCapacity);
 
-    BuildPrintParameters(parameters.data(), pathUnits.data());
+    BuildPrintParameters(fuzz::Array<PrintParametersCapacity>(parameters), pathUnits.data());
 
     const int limit = PrintParametersCapacity - 1;
     Text expected = fuzz::Cut(fuzz::Cut(u"/p \"" + path, limit) + u"\"", limit);

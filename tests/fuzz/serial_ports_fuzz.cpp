@@ -4,9 +4,9 @@
 // 31; a port name never takes a unit beyond the bytes the call returned (the units there
 // hold a marker that the model never expects); the report is cut at 899 units in exactly
 // 900, and with no port the whole text is the no-port text.
-// kq-fuzz-sources: text/text.cpp reports/serial_port_text.cpp
+// kq-fuzz-sources: text/text.cpp reports/serial_ports_text.cpp
 #include "fuzz_support.h"
-#include "reports/serial_ports.h"
+#include "reports/serial_ports_text.h"
 
 using fuzz::Text;
 
@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Registry.ended = false;
     std::vector<wchar_t> report = fuzz::Buffer(SerialReportCapacity);
 
-    unsigned int ports = BuildSerialPortText(keyOpened ? Read : NULL, &Registry, report.data());
+    unsigned int ports = BuildSerialPortText(keyOpened ? Read : NULL, &Registry, fuzz::Array<SerialReportCapacity>(report));
 
     Text actual = fuzz::Read(report.data(), SerialReportCapacity, "report");
     unsigned int expectedPorts = 0;

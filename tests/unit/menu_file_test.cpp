@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <string>
 #include "config/menu_file.h"
+#include "config/menu_file_text.h"
 #include "tests/common/default_menu.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // The bounded text routines: cuts, terminators and the exact results callers rely on.
 #include <gtest/gtest.h>
 #include <string>
+#include "tests/common/leading_units.h"
 #include "text/text.h"
 
 namespace {
@@ -63,7 +64,7 @@ TEST(JoinPath, LongDirectoriesCutTheNameThenTheBackslash)
         std::wstring directory = Repeat(L'd', c.directoryLength);
         wchar_t path[PathCapacity + 8];
         for (wchar_t &u : path) u = L'#';
-        int length = JoinPath(path, directory.c_str(), L"menu.ini");
+        int length = JoinPath(LeadingUnits<PathCapacity>(path), directory.c_str(), L"menu.ini");
         EXPECT_EQ(c.expected, std::wstring(path)) << c.directoryLength;
         EXPECT_EQ((int)c.expected.size(), length);
         EXPECT_LE(length, 259);
@@ -78,7 +79,7 @@ TEST(FormatUnsigned, WritesPlainDecimal)
     for (const Case &c : cases) {
         wchar_t digits[NumberCapacity + 2];
         for (wchar_t &u : digits) u = L'#';
-        EXPECT_EQ((int)wcslen(c.text), FormatUnsigned(c.value, digits));
+        EXPECT_EQ((int)wcslen(c.text), FormatUnsigned(c.value, LeadingUnits<NumberCapacity>(digits)));
         EXPECT_STREQ(c.text, digits);
         EXPECT_EQ(L'#', digits[NumberCapacity]);
     }

@@ -1,7 +1,7 @@
 // The text of the serial port report from the values of the SERIALCOMM key as the registry
 // enumeration gave them back: which values count, where the list stops, and how a name
 // without a terminator is cut. No platform calls: the registry is handed in as a reader.
-#include "serial_ports.h"
+#include "serial_ports_text.h"
 #include "../text/text.h"
 
 static const wchar_t NoPortText[] =
@@ -22,7 +22,7 @@ static void CopyBoundedText(wchar_t *destination, const wchar_t *source, unsigne
 }
 
 // Appends the line of one port: two spaces, the port, three spaces, the device in parentheses.
-static void AppendPortLine(wchar_t *report, const SerialValue *value)
+static void AppendPortLine(wchar_t (&report)[SerialReportCapacity], const SerialValue *value)
 {
     wchar_t port[SerialDataBytes / 2 + 1];
     wchar_t device[SerialNameCapacity];
@@ -36,17 +36,17 @@ static void AppendPortLine(wchar_t *report, const SerialValue *value)
         nameLength = SerialNameCapacity - 1;
     CopyBoundedText(device, value->name, nameLength);
 
-    AppendText(report, L"  ", SerialReportCapacity);
-    AppendText(report, port, SerialReportCapacity);
-    AppendText(report, L"   (", SerialReportCapacity);
-    AppendText(report, device, SerialReportCapacity);
-    AppendText(report, L")\r\n", SerialReportCapacity);
+    AppendText(report, L"  ");
+    AppendText(report, port);
+    AppendText(report, L"   (");
+    AppendText(report, device);
+    AppendText(report, L")\r\n");
 }
 
-unsigned int BuildSerialPortText(SerialValueReader read, void *context, wchar_t *report)
+unsigned int BuildSerialPortText(SerialValueReader read, void *context, wchar_t (&report)[SerialReportCapacity])
 {
     unsigned int ports = 0;
-    CopyText(report, L"Puertos COM detectados:\r\n\r\n", SerialReportCapacity);
+    CopyText(report, L"Puertos COM detectados:\r\n\r\n");
 
     if (read != nullptr) {
         SerialValue value;
@@ -64,8 +64,8 @@ unsigned int BuildSerialPortText(SerialValueReader read, void *context, wchar_t 
     }
 
     if (ports > 0)
-        AppendText(report, L"\r\nUsa ese COM en FORScan o VCDS-Lite.", SerialReportCapacity);
+        AppendText(report, L"\r\nUsa ese COM en FORScan o VCDS-Lite.");
     else
-        CopyText(report, NoPortText, SerialReportCapacity);
+        CopyText(report, NoPortText);
     return ports;
 }

@@ -2,7 +2,9 @@
 // flags, the print parameters for Notepad and the two places of the help page.
 #include <gtest/gtest.h>
 #include <string>
-#include "commands/utilities_window.h"
+#include "commands/utility_commands.h"
+#include "commands/utility_commands_text.h"
+#include "tests/common/leading_units.h"
 #include "text/text.h"
 
 namespace {
@@ -59,7 +61,7 @@ TEST(BuildPrintParameters, PrintSwitchThenTheQuotedPath)
     for (const Case &c : cases) {
         wchar_t buffer[PrintParametersCapacity + 4];
         for (wchar_t &u : buffer) u = L'#';
-        BuildPrintParameters(buffer, c.path.c_str());
+        BuildPrintParameters(LeadingUnits<PrintParametersCapacity>(buffer), c.path.c_str());
         EXPECT_EQ(c.expected, std::wstring(buffer)) << c.path.size();
         for (int i = PrintParametersCapacity; i < PrintParametersCapacity + 4; i++)
             EXPECT_EQ(L'#', buffer[i]);

@@ -1,7 +1,7 @@
 // The About message: its nine lines exactly, with the build date and the menu.ini path given.
 #include <gtest/gtest.h>
 #include <string>
-#include "reports/about_box.h"
+#include "reports/about_box_text.h"
 #include "text/text.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <windows.h>
 #include <set>
 #include <string>
-#include "commands/presence.h"
-#include "reports/install_check.h"
+#include "reports/install_check_text.h"
+#include "system/presence.h"
 
 namespace {
 

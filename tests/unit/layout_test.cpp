@@ -66,6 +66,25 @@ TEST(Layout, ToolRowPerWidth)
     }
 }
 
+TEST(Layout, UtilityButtonsFillTheColumnBetweenTitleAndHint)
+{
+    struct Case { int position; ControlRect rect; };
+    const Case cases[] = {
+        {0, {16, 38, 368, 28}},   // 8 below the title line (8 + 22)
+        {1, {16, 72, 368, 28}},
+        {4, {16, 174, 368, 28}},
+        {9, {16, 344, 368, 28}},  // "Cerrar": ends at 372, 10 above the hint line at 382
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "position " << c.position);
+        ExpectRect(c.rect, UtilityButtonRect(c.position), "utility button");
+    }
+    // 16 pixels of margin on both sides of the 400-pixel client area.
+    ControlRect last = UtilityButtonRect(9);
+    EXPECT_EQ(UtilitiesClientWidth - 16, last.x + last.width);
+    EXPECT_LT(last.y + last.height, UtilitiesClientHeight - 20);
+}
+
 TEST(Layout, WindowIsCentredAndNeverPlacedBelowZero)
 {
     struct Case { int screen, window, position; };

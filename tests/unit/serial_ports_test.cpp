@@ -4,7 +4,8 @@
 #include <windows.h>
 #include <string>
 #include <vector>
-#include "reports/serial_ports.h"
+#include "reports/serial_ports_text.h"
+#include "tests/common/leading_units.h"
 
 namespace {
 
@@ -190,7 +191,7 @@ TEST(BuildSerialPortText, LongListIsCutAt899Units)
     }
     static wchar_t report[SerialReportCapacity + 8];
     for (int i = SerialReportCapacity; i < SerialReportCapacity + 8; i++) report[i] = L'#';
-    EXPECT_EQ(4u, BuildSerialPortText(ReadFake, &key, report));
+    EXPECT_EQ(4u, BuildSerialPortText(ReadFake, &key, LeadingUnits<SerialReportCapacity>(report)));
     EXPECT_EQ(full.substr(0, 899), std::wstring(report));
     for (int i = SerialReportCapacity; i < SerialReportCapacity + 8; i++) EXPECT_EQ(L'#', report[i]);
 }

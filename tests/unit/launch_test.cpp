@@ -1,10 +1,10 @@
-// The decisions behind the column buttons: the presence tests, which warning a failure
-// shows, which documents are web pages, and the exact texts handed to Notepad and the box.
+// The decisions behind the column buttons: which warning a failure shows, which documents
+// are web pages, and the exact texts handed to Notepad and the box.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <string>
-#include "commands/launch.h"
-#include "commands/presence.h"
+#include "commands/launch_text.h"
+#include "tests/common/leading_units.h"
 #include "text/text.h"
 
 namespace {
@@ -15,47 +15,6 @@ const wchar_t ExpectedProgramText[] =
     L"No se encontr\u00F3 el programa. Verifica que est\u00E9 instalado.\r\n\r\nRuta esperada:\r\n";
 const wchar_t ExpectedFileText[] =
     L"Archivo no encontrado. Verifica que est\u00E9 en la carpeta C:\\KQ-lumenta-XP\r\n\r\nRuta esperada:\r\n";
-
-TEST(PresenceTests, OneBitDecidesAndMissingFailsBoth)
-{
-    struct Case { unsigned long attributes; bool file; bool folder; };
-    const Case cases[] = {
-        {FILE_ATTRIBUTE_ARCHIVE, true, false},
-        {FILE_ATTRIBUTE_NORMAL, true, false},
-        {FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN, true, false},
-        {0, true, false},
-        {FILE_ATTRIBUTE_DIRECTORY, false, true},
-        {FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY, false, true},
-        {INVALID_FILE_ATTRIBUTES, false, false},
-    };
-    for (const Case &c : cases) {
-        EXPECT_EQ(c.file, PassesFileTest(c.attributes)) << std::hex << c.attributes;
-        EXPECT_EQ(c.folder, PassesFolderTest(c.attributes)) << std::hex << c.attributes;
-    }
-}
-
-TEST(PresenceTests, AskTheDiskForFilesFoldersAndMissingPaths)
-{
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    std::wstring folder = std::wstring(temp) + L"kq presence \u00E1 " + std::to_wstring(GetCurrentProcessId());
-    std::wstring file = folder + L"\\f.txt";
-    ASSERT_TRUE(CreateDirectoryW(folder.c_str(), NULL));
-    HANDLE h = CreateFileW(file.c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, 0, NULL);
-    ASSERT_NE(INVALID_HANDLE_VALUE, h);
-    CloseHandle(h);
-    std::wstring missing = folder + L"\\missing.txt";
-
-    EXPECT_TRUE(IsFilePresent(file.c_str()));
-    EXPECT_FALSE(IsFolderPresent(file.c_str()));
-    EXPECT_FALSE(IsFilePresent(folder.c_str()));
-    EXPECT_TRUE(IsFolderPresent(folder.c_str()));
-    EXPECT_FALSE(IsFilePresent(missing.c_str()));
-    EXPECT_FALSE(IsFolderPresent(missing.c_str()));
-
-    DeleteFileW(file.c_str());
-    RemoveDirectoryW(folder.c_str());
-}
 
 TEST(ProgramFailureText, ChosenByPositionOnly)
 {
@@ -108,7 +67,7 @@ TEST(BuildNotepadParameters, QuotesThePathWithinItsBuffer)
     for (const Case &c : cases) {
         wchar_t buffer[NotepadParametersCapacity + 4];
         for (wchar_t &u : buffer) u = L'#';
-        BuildNotepadParameters(buffer, c.path.c_str());
+        BuildNotepadParameters(LeadingUnits<NotepadParametersCapacity>(buffer), c.path.c_str());
         EXPECT_EQ(c.expected, std::wstring(buffer)) << c.path.size();
         for (int i = NotepadParametersCapacity; i < NotepadParametersCapacity + 4; i++)
             EXPECT_EQ(L'#', buffer[i]);

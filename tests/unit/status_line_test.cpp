@@ -3,8 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 #include "config/menu_config.h"
-#include "ui/main_window.h"
-#include "ui/status_line.h"
+#include "ui/status_line_text.h"
 
 namespace {
 
@@ -34,27 +33,13 @@ TEST(FormatClockText, TwoDigitFieldsDecimalYearAndOptionalMemory)
     }
 }
 
-// Fake handles stand for the controls: the decision only compares them.
-HWND Handle(int n) { return (HWND)(INT_PTR)(0x1000 + 16 * n); }
-
 class HoverPathTest : public testing::Test {
 protected:
+    MenuConfig config = {};
     void SetUp() override
     {
-        InitPathsFromModule(&Config, L"C:\\Taller\\KQLumenta.exe");
-        SetBuiltInDefaults(&Config);
-        LauncherWindow = Handle(0);
-        for (int i = 0; i < 7; i++) {
-            ProgramButtons[i] = Handle(1 + i);
-            DocumentButtons[i] = Handle(10 + i);
-        }
-        ExitButton = Handle(20);
-    }
-    void TearDown() override
-    {
-        LauncherWindow = NULL;
-        for (int i = 0; i < 7; i++) ProgramButtons[i] = DocumentButtons[i] = NULL;
-        ExitButton = NULL;
+        InitPathsFromModule(&config, L"C:\\Taller\\KQLumenta.exe");
+        SetBuiltInDefaults(&config);
     }
 };
 
@@ -77,22 +62,21 @@ const wchar_t *const DocumentPaths[7] = {
 
 TEST_F(HoverPathTest, ColumnButtonsShowTheirPathsEverythingElseTheProgramDirectory)
 {
-    for (int i = 0; i < 7; i++) EXPECT_STREQ(ProgramPaths[i], HoverPath(ProgramButtons[i], LauncherWindow)) << i;
-    for (int i = 0; i < 7; i++) EXPECT_STREQ(DocumentPaths[i], HoverPath(DocumentButtons[i], LauncherWindow)) << i;
+    for (int i = 0; i < 7; i++) EXPECT_STREQ(ProgramPaths[i], HoverPath(&config, 1101 + i)) << i;
+    for (int i = 0; i < 7; i++) EXPECT_STREQ(DocumentPaths[i], HoverPath(&config, 1201 + i)) << i;
 
-    EXPECT_STREQ(L"C:\\Taller", HoverPath(ExitButton, LauncherWindow));          // "Salir"
-    EXPECT_STREQ(L"C:\\Taller", HoverPath(Handle(30), LauncherWindow));          // a tool button, a static
-    EXPECT_STREQ(L"C:\\Taller", HoverPath(LauncherWindow, NULL));                // the background
-    EXPECT_STREQ(L"C:\\Taller", HoverPath(NULL, NULL));                          // no window at all
-    EXPECT_STREQ(L"C:\\Taller", HoverPath(ProgramButtons[0], Handle(40)));       // not the main window's child
+    EXPECT_STREQ(L"C:\\Taller", HoverPath(&config, 1108));  // "Salir"
+    for (unsigned int id = 1301; id <= 1306; id++)
+        EXPECT_STREQ(L"C:\\Taller", HoverPath(&config, id)) << id;  // the tool row
+    // 0: a static, the main window itself, no window at all, or a window that is not the
+    // main window's child (the status line asks for the id of its own children only).
+    EXPECT_STREQ(L"C:\\Taller", HoverPath(&config, 0));
 }
 
-TEST_F(HoverPathTest, AMissingButtonNeverMatches)
+TEST_F(HoverPathTest, NothingAroundTheRangesMatches)
 {
-    ProgramButtons[1] = NULL;
-    DocumentButtons[3] = NULL;
-    EXPECT_STREQ(L"C:\\Taller", HoverPath(NULL, LauncherWindow));
-    EXPECT_STREQ(ProgramPaths[2], HoverPath(ProgramButtons[2], LauncherWindow));
+    const unsigned int ids[] = {1100, 1109, 1200, 1208, 1401, 1410, 0xFFFF};
+    for (unsigned int id : ids) EXPECT_STREQ(L"C:\\Taller", HoverPath(&config, id)) << id;
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 icons, the window icon and the executable's icon must keep the exact layouts that the
 launcher embeds (header fields, lengths, offsets and the transparency masks).
 
-Usage: python3 images/check.py images/      exit code 0 when every file is valid.
+Usage: python3 tools/images/check.py images/      exit code 0 when every file is valid.
 """
 import os
 import struct
@@ -122,7 +122,7 @@ class Checker:
 
 
 def main(argv):
-    folder = argv[1] if len(argv) > 1 else os.path.dirname(os.path.abspath(__file__))
+    folder = argv[1] if len(argv) > 1 else os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "images")
     checker = Checker()
     try:
         checker.check_banner(os.path.join(folder, "banner.bmp"))
