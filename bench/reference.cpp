@@ -3,51 +3,12 @@
 // same seventeen icons, banner bitmap, two brushes and four fonts, made from one table in a
 // plain loop. It has no menu file, no layout rule and no command: what is left of the
 // launcher's start-up and memory above this program is the launcher's own cost.
-// It takes nothing from the launcher's code; the pictures are the same committed image files,
-// embedded the same way. Built with the launcher's compile and link options.
+// It takes nothing from the launcher's code but its picture data (images/image_data.cpp, the
+// committed image files embedded at build time). Built with the launcher's compile and link options.
 #include <windows.h>
 #include <shellapi.h>
 
-#define KQ_STRING2(x) #x
-#define KQ_STRING(x) KQ_STRING2(x)
-#define KQ_SYMBOL(name) KQ_STRING(__USER_LABEL_PREFIX__) #name
-
-// count bytes of an image file, from offset skip, as constant data under the symbol name.
-#define KQ_EMBED(name, file, skip, count)                                   \
-    asm(".section .rdata,\"dr\"\n"                                         \
-        ".balign 4\n"                                                       \
-        ".globl " KQ_SYMBOL(name) "\n" KQ_SYMBOL(name) ":\n"                 \
-        ".incbin \"" KQ_BENCH_IMAGES "/" file "\", " #skip ", " #count "\n" \
-        ".text\n")
-
-// The banner past its 14-byte file header; each icon past its 22-byte directory.
-KQ_EMBED(RefBanner, "banner.bmp", 14, 134356);
-KQ_EMBED(RefAppIcon, "window.ico", 22, 4264);
-KQ_EMBED(RefIcon00, "icons/icon00.ico", 22, 2440);
-KQ_EMBED(RefIcon01, "icons/icon01.ico", 22, 2440);
-KQ_EMBED(RefIcon02, "icons/icon02.ico", 22, 2440);
-KQ_EMBED(RefIcon03, "icons/icon03.ico", 22, 2440);
-KQ_EMBED(RefIcon04, "icons/icon04.ico", 22, 2440);
-KQ_EMBED(RefIcon05, "icons/icon05.ico", 22, 2440);
-KQ_EMBED(RefIcon06, "icons/icon06.ico", 22, 2440);
-KQ_EMBED(RefIcon07, "icons/icon07.ico", 22, 2440);
-KQ_EMBED(RefIcon08, "icons/icon08.ico", 22, 2440);
-KQ_EMBED(RefIcon09, "icons/icon09.ico", 22, 2440);
-KQ_EMBED(RefIcon10, "icons/icon10.ico", 22, 2440);
-KQ_EMBED(RefIcon11, "icons/icon11.ico", 22, 2440);
-KQ_EMBED(RefIcon12, "icons/icon12.ico", 22, 2440);
-KQ_EMBED(RefIcon13, "icons/icon13.ico", 22, 2440);
-
-extern "C" {
-extern const unsigned char RefBanner[], RefAppIcon[], RefIcon00[], RefIcon01[], RefIcon02[], RefIcon03[],
-    RefIcon04[], RefIcon05[], RefIcon06[], RefIcon07[], RefIcon08[], RefIcon09[], RefIcon10[], RefIcon11[],
-    RefIcon12[], RefIcon13[];
-}
-
-static const unsigned char *const RefIcons[14] = {
-    RefIcon00, RefIcon01, RefIcon02, RefIcon03, RefIcon04, RefIcon05, RefIcon06,
-    RefIcon07, RefIcon08, RefIcon09, RefIcon10, RefIcon11, RefIcon12, RefIcon13,
-};
+#include "images/images.h"
 
 // Any program with the launcher's duties loads SHELL32 (to open programs and documents) and
 // ADVAPI32 (registry, shutdown privilege): one import of each puts them in the start-up too.
@@ -60,7 +21,7 @@ static HFONT Fonts[5];  // 0: none; label, button, tool, title
 static HWND ClockStatic;
 
 enum { NoFont, LabelFont, ButtonFont, ToolFont };
-enum { NoIcon = -1, BannerImage = -2 };
+enum { NoIcon = -1, BannerPicture = -2 };
 // Texts made at run time: the program's folder and the clock line.
 static const wchar_t ProgramDirText[] = L"";
 static const wchar_t ClockText[] = L"";
@@ -79,7 +40,7 @@ struct Child {
     short x, y, width, height;
     short id;
     signed char font;
-    signed char image;  // icon index, NoIcon or BannerImage
+    signed char image;  // icon index, NoIcon or BannerPicture
 };
 
 // Every child in the launcher's creation order (and so its tab order), at the place where the
@@ -123,7 +84,7 @@ static const Child Children[] = {
     {L"BUTTON", L"Acerca de", Button, 406, 362, 74, 26, 1305, ToolFont, NoIcon},
     {L"STATIC", ProgramDirText, PathStatic, 16, 394, 260, 14, 0, LabelFont, NoIcon},
     {L"STATIC", ClockText, RightStatic, 280, 394, 196, 14, 0, LabelFont, NoIcon},
-    {L"STATIC", L"", BitmapStatic, 0, 0, 492, 91, 0, NoFont, BannerImage},
+    {L"STATIC", L"", BitmapStatic, 0, 0, 492, 91, 0, NoFont, BannerPicture},
     {L"STATIC", L"PROGRAMAS", TextStatic, 16, 98, 225, 12, 0, LabelFont, NoIcon},
     {L"STATIC", L"ARCHIVOS DE REFERENCIA", TextStatic, 251, 98, 225, 12, 0, LabelFont, NoIcon},
 };
@@ -237,11 +198,11 @@ extern "C" void EntryPoint(void)
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = ReferenceProc;
     windowClass.hInstance = instance;
-    windowClass.hIcon = MakeIcon(RefAppIcon, 4264, 32);
+    windowClass.hIcon = MakeIcon(AppIcon, AppIconBytes, 32);
     windowClass.hCursor = LoadCursorW(NULL, (LPCWSTR)IDC_ARROW);
     windowClass.hbrBackground = BackgroundBrush;
     windowClass.lpszClassName = L"KQLumentaMenu";
-    windowClass.hIconSm = MakeIcon(RefAppIcon, 4264, 32);
+    windowClass.hIconSm = MakeIcon(AppIcon, AppIconBytes, 32);
     RegisterClassExW(&windowClass);
 
     const DWORD style = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
@@ -253,7 +214,7 @@ extern "C" void EntryPoint(void)
                                   height, NULL, NULL, instance, NULL);
     if (!window)
         ExitProcess(0);
-    HICON windowIcon = MakeIcon(RefAppIcon, 4264, 32);
+    HICON windowIcon = MakeIcon(AppIcon, AppIconBytes, 32);
     SendMessageW(window, WM_SETICON, ICON_BIG, (LPARAM)windowIcon);
     SendMessageW(window, WM_SETICON, ICON_SMALL, (LPARAM)windowIcon);
 
@@ -269,11 +230,11 @@ extern "C" void EntryPoint(void)
         if (child.font != NoFont)
             SendMessageW(control, WM_SETFONT, (WPARAM)Fonts[child.font], TRUE);
         if (child.image >= 0)
-            SendMessageW(control, STM_SETICON, (WPARAM)MakeIcon(RefIcons[child.image], 2440, 24), 0);
-        if (child.image == BannerImage) {
-            const BITMAPINFOHEADER *header = (const BITMAPINFOHEADER *)RefBanner;
+            SendMessageW(control, STM_SETICON, (WPARAM)MakeIcon(ButtonIcons[child.image], ButtonIconBytes, 24), 0);
+        if (child.image == BannerPicture) {
+            const BITMAPINFOHEADER *header = (const BITMAPINFOHEADER *)BannerImage;
             HDC dc = GetDC(window);
-            HBITMAP banner = CreateDIBitmap(dc, header, CBM_INIT, RefBanner + sizeof(BITMAPINFOHEADER),
+            HBITMAP banner = CreateDIBitmap(dc, header, CBM_INIT, BannerImage + sizeof(BITMAPINFOHEADER),
                                             (const BITMAPINFO *)header, DIB_RGB_COLORS);
             ReleaseDC(window, dc);
             SendMessageW(control, STM_SETIMAGE, IMAGE_BITMAP, (LPARAM)banner);
