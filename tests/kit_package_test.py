@@ -13,8 +13,8 @@ import zipfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 loader = importlib.machinery.SourceFileLoader('package', os.path.join(ROOT, 'tools', 'package'))
-spec = importlib.util.spec_from_loader('package', loader)
-package = importlib.util.module_from_spec(spec)
+module_spec = importlib.util.spec_from_loader('package', loader)
+package = importlib.util.module_from_spec(module_spec)
 loader.exec_module(package)
 
 failures = []
