@@ -1,7 +1,9 @@
 // The kit's two pages, Calculos.html and RU-dodi-obd/index.html, run under node with a small
 // stand-in for the DOM that Internet Explorer 6 gives them: each calculator and the code reader
 // fed a table of inputs, their results and verdicts checked. Their scripts must also parse as
-// ECMAScript 3, the language of IE6's JScript.
+// ECMAScript 3, the language of IE6's JScript, and use nothing JScript 5.6 lacks: checked in
+// the source (DOM and ES5 names, trailing commas) and while the cases run (ES5 built-ins
+// removed, and a string indexed with [i], which IE6 reads as undefined, stops the case).
 // Usage: node kit_pages_test.js KIT_FOLDER
 'use strict';
 var fs = require('fs');
@@ -102,12 +104,128 @@ function page(name) {
 
 var failures = [];
 var acorn = loadAcorn();
-['Calculos.html', 'RU-dodi-obd/index.html'].forEach(function (name) {
+
+// Names a script may not use in IE6: its DOM has none of these, and JScript 5.6 has no ES5
+// library (JSON, String.prototype.trim, the array methods, Object.keys...). indexOf and
+// lastIndexOf are ES3 on strings, so arrays lose theirs at run time instead (IE6_SANDBOX).
+var IE6_LACKS_GLOBAL = ['JSON'];
+var IE6_LACKS_MEMBER = ['textContent', 'addEventListener', 'removeEventListener', 'querySelector',
+    'querySelectorAll', 'classList', 'getElementsByClassName', 'trim', 'forEach', 'map', 'filter',
+    'reduce', 'reduceRight', 'some', 'every', 'keys', 'create', 'defineProperty', 'isArray', 'bind',
+    'now', 'toISOString'];
+var IE6_SANDBOX = 'delete JSON; delete String.prototype.trim; delete Object.keys; delete Object.create;' +
+    ' delete Array.isArray; delete Date.now; delete Function.prototype.bind;' +
+    ' ["indexOf", "lastIndexOf", "forEach", "map", "filter", "reduce", "reduceRight", "some", "every"]' +
+    '.forEach(function (m) { delete Array.prototype[m]; });' +
+    ' function __ie6Index(o, k) { if (typeof o === "string") { throw new Error("a string indexed with [" +' +
+    ' k + "]: IE6 gives undefined, use charAt"); } return o[k]; }';
+
+function children(node) {
+    var list = [];
+    Object.keys(node).forEach(function (key) {
+        var value = node[key];
+        (Array.isArray(value) ? value : [value]).forEach(function (v) {
+            if (v && typeof v.type === 'string') {
+                list.push(v);
+            }
+        });
+    });
+    return list.sort(function (a, b) { return a.start - b.start; });
+}
+
+// What in the script IE6 lacks, as a list of messages; the parsed tree for instrument().
+function ie6Problems(script) {
+    var problems = [];
+    var ast;
     try {
-        acorn.parse(page(name).script, {ecmaVersion: 3});
+        ast = acorn.parse(script, {ecmaVersion: 3});
     } catch (e) {
-        failures.push(name + ': the script is not ECMAScript 3 (IE6): ' + e.message);
+        return {problems: ['not ECMAScript 3: ' + e.message], ast: null};
     }
+    var tokens = [];
+    var tokenizer = acorn.tokenizer(script, {ecmaVersion: 3});
+    for (var t = tokenizer.getToken(); t.type !== acorn.tokTypes.eof; t = tokenizer.getToken()) {
+        tokens.push(t);
+    }
+    for (var i = 0; i + 1 < tokens.length; i++) {
+        var next = tokens[i + 1].type;
+        if (tokens[i].type === acorn.tokTypes.comma && (next === acorn.tokTypes.bracketR || next === acorn.tokTypes.braceR)) {
+            problems.push('trailing comma at offset ' + tokens[i].start + ' (IE6 counts one more element)');
+        }
+    }
+    (function walk(node) {
+        if (node.type === 'Identifier' && IE6_LACKS_GLOBAL.indexOf(node.name) >= 0) {
+            problems.push(node.name + ' at offset ' + node.start);
+        }
+        if (node.type === 'MemberExpression' && !node.computed && IE6_LACKS_MEMBER.indexOf(node.property.name) >= 0) {
+            problems.push('.' + node.property.name + ' at offset ' + node.property.start);
+        }
+        children(node).forEach(walk);
+    })(ast);
+    return {problems: problems, ast: ast};
+}
+
+// The script with every read of x[k] turned into __ie6Index(x, k); assignments, calls and
+// deletes through x[k] stay as they are.
+function instrument(script, ast) {
+    (function mark(node) {
+        if (node.type === 'AssignmentExpression' || node.type === 'ForInStatement') {
+            node.left.keep = true;
+        } else if (node.type === 'UpdateExpression' || (node.type === 'UnaryExpression' && node.operator === 'delete')) {
+            node.argument.keep = true;
+        } else if (node.type === 'CallExpression' || node.type === 'NewExpression') {
+            node.callee.keep = true;
+        }
+        children(node).forEach(mark);
+    })(ast);
+    function gen(node) {
+        if (node.type === 'MemberExpression' && node.computed && !node.keep) {
+            return '__ie6Index(' + gen(node.object) + ', ' + gen(node.property) + ')';
+        }
+        var out = '';
+        var pos = node.start;
+        children(node).forEach(function (child) {
+            out += script.slice(pos, child.start) + gen(child);
+            pos = child.end;
+        });
+        return out + script.slice(pos, node.end);
+    }
+    return gen(ast);
+}
+
+// The check itself must catch each thing IE6 lacks.
+[['var s = a.textContent;', 'textContent'], ['x.addEventListener("click", f);', 'addEventListener'],
+ ['document.querySelector("#a");', 'querySelector'], ['e.classList.add("b");', 'classList'],
+ ['var o = JSON.parse(t);', 'JSON'], ['t = t.trim();', 'trim'], ['a.forEach(f);', 'forEach'],
+ ['var o = {a: 1, b: 2,};', 'not ECMAScript 3'], ['var a = [1, 2,];', 'trailing comma'],
+ ['let a = 1;', 'not ECMAScript 3']].forEach(function (bad) {
+    var found = ie6Problems(bad[0]).problems.join('; ');
+    if (found.indexOf(bad[1]) < 0) {
+        failures.push('the IE6 check misses ' + bad[1] + ' in: ' + bad[0] + ' (found: ' + (found || 'nothing') + ')');
+    }
+});
+[['function f(s) { return s[0]; } f("abc");', 'a string indexed'],
+ ['function f(a) { return a.indexOf(2); } f([1, 2]);', 'is not a function'],
+ ['var t = "abc".indexOf("b"); var o = {a: [1]}; o["a"][0] = 2; var n = o.a[0] + t;', null]].forEach(function (run) {
+    var error = null;
+    try {
+        var context = vm.createContext({});
+        vm.runInContext(IE6_SANDBOX, context);
+        vm.runInContext(instrument(run[0], acorn.parse(run[0], {ecmaVersion: 3})), context);
+    } catch (e) {
+        error = e.message;
+    }
+    if (run[1] === null ? error !== null : (error === null || error.indexOf(run[1]) < 0)) {
+        failures.push('the IE6 run of "' + run[0] + '" gave ' + (error || 'no error') + ', expected ' + (run[1] || 'none'));
+    }
+});
+
+['Calculos.html', 'RU-dodi-obd/index.html'].forEach(function (name) {
+    var checked = ie6Problems(page(name).script);
+    checked.problems.forEach(function (p) {
+        failures.push(name + ': the script uses what IE6 (JScript 5.6) lacks: ' + p);
+    });
+    page(name).run = checked.ast === null ? page(name).script : instrument(page(name).script, checked.ast);
 });
 
 // Each case: the page, the function its form calls, the fields to fill (inputs by text,
@@ -139,10 +257,27 @@ var cases = [
     [C, 'calcularTrims', {stftR: '0', ltftR: '0', stftA: '-5', ltftA: '-7'}, 'resTrims', ['Rica al subir de vueltas']],
     [C, 'calcularTrims', {stftR: '3', ltftR: '2', stftA: '-2', ltftA: '4'}, 'resTrims',
         ['Sin un patrón claro de avería de mezcla']],
-    [C, 'calcularTrims', {stftR: '', ltftR: '3'}, 'resTrims', ['<span class="mal">Escribe las dos correcciones de ralentí']],
-    [C, 'calcularTrims', {stftR: '12abc', ltftR: '3'}, 'resTrims', ['Escribe las dos correcciones de ralentí']],
-    [C, 'calcularTrims', {stftR: '1,2,3', ltftR: '3'}, 'resTrims', ['Escribe las dos correcciones de ralentí']],
-    [C, 'calcularTrims', {stftR: '1', ltftR: '1', stftA: '2'}, 'resTrims', ['Escribe las dos correcciones a 2500 rpm']],
+    // An air leak weighs at idle and nearly vanishes higher up: +12 falling to +9 is lean across
+    // the range; the improvement needs 2500 rpm near zero or a drop of 8 points or more.
+    [C, 'calcularTrims', {stftR: '4', ltftR: '8', stftA: '3', ltftA: '6'}, 'resTrims',
+        ['Pobre en todo el rango', 'falta de gasolina'], ['Mejora', 'toma de aire (']],
+    [C, 'calcularTrims', {stftR: '4', ltftR: '8', stftA: '2', ltftA: '4'}, 'resTrims',
+        ['Pobre en todo el rango'], ['Mejora']],
+    [C, 'calcularTrims', {stftR: '4', ltftR: '8', stftA: '1', ltftA: '4'}, 'resTrims', ['Mejora', 'toma de aire']],
+    [C, 'calcularTrims', {stftR: '8', ltftR: '12', stftA: '4', ltftA: '8'}, 'resTrims',
+        ['Mejora', 'toma de aire', 'sigue pobre: mira también la presión de gasolina']],
+    [C, 'calcularTrims', {stftR: '8', ltftR: '12', stftA: '5', ltftA: '8'}, 'resTrims', ['Pobre en todo el rango']],
+    [C, 'calcularTrims', {stftR: '', ltftR: '3'}, 'resTrims',
+        ['<span class="mal">Escribe la corrección de corto plazo en ralentí'], ['Total']],
+    [C, 'calcularTrims', {stftR: '12abc', ltftR: '3'}, 'resTrims', ['STFT en ralentí: "12abc" no es un número']],
+    [C, 'calcularTrims', {stftR: '1,2,3', ltftR: '3'}, 'resTrims', ['"1,2,3" no es un número']],
+    [C, 'calcularTrims', {stftR: '1', ltftR: '1', stftA: '2'}, 'resTrims',
+        ['Escribe la corrección de largo plazo a 2500 rpm'], ['Total']],
+    // Implausible trims (a lost comma) give no verdict.
+    [C, 'calcularTrims', {stftR: '2', ltftR: '120'}, 'resTrims',
+        ['LTFT en ralentí 120 %: no parece posible (de -50 a 50 %)', '120 por 12,0'], ['Total', 'class="bien"']],
+    [C, 'calcularTrims', {stftR: '2', ltftR: '1', stftA: '-60', ltftA: '0'}, 'resTrims',
+        ['STFT a 2500 rpm -60 %: no parece posible'], ['Total']],
 
     // Injector duty: sequential (once every two turns) or once every turn.
     [C, 'calcularInyector', {pulso: '3', rpmIny: '800'}, 'resInyector',
@@ -154,15 +289,32 @@ var cases = [
     [C, 'calcularInyector', {pulso: '12', rpmIny: '6000', tipoIny: 'vuelta'}, 'resInyector',
         ['<b>120,0 %</b> &nbsp; <span class="mal">imposible'], ['grupos']],
     [C, 'calcularInyector', {pulso: '12', rpmIny: '6000'}, 'resInyector', ['<b>60,0 %</b>', 'class="bien"']],
-    [C, 'calcularInyector', {pulso: '3', rpmIny: '0'}, 'resInyector', ['<span class="mal">Escribe el tiempo de inyección']],
-    [C, 'calcularInyector', {pulso: '', rpmIny: '800'}, 'resInyector', ['Escribe el tiempo de inyección']],
-    [C, 'calcularInyector', {pulso: '-1', rpmIny: '800'}, 'resInyector', ['Escribe el tiempo de inyección']],
+    [C, 'calcularInyector', {pulso: '0', rpmIny: '2500'}, 'resInyector',
+        ['<b>0,0 %</b> &nbsp; <span class="ojo">sin inyección: normal solo en corte'], ['class="bien"']],
+    // rpm: a point before three digits is the thousands point; anything that leaves rpm no
+    // engine turns at gives no verdict, and says what looks wrong.
+    [C, 'calcularInyector', {pulso: '3', rpmIny: '2.500'}, 'resInyector',
+        ['A 2500 rpm', '<b>48,00 ms</b>', '<b>6,3 %</b> &nbsp; <span class="bien">']],
+    [C, 'calcularInyector', {pulso: '3', rpmIny: ' 1.200 '}, 'resInyector', ['A 1200 rpm', '<b>3,0 %</b>']],
+    [C, 'calcularInyector', {pulso: '3', rpmIny: '2,500'}, 'resInyector',
+        ['<span class="mal">Régimen 2,500 rpm: no parece posible', '&iquest;2,500 = 2500?'], ['Ciclo', 'class="bien"']],
+    [C, 'calcularInyector', {pulso: '3', rpmIny: '2.5'}, 'resInyector', ['&iquest;2.5 = 2500?'], ['Ciclo']],
+    [C, 'calcularInyector', {pulso: '3', rpmIny: '12.000'}, 'resInyector', ['Régimen 12.000 rpm: no parece posible'],
+        ['Ciclo', '&iquest;']],
+    [C, 'calcularInyector', {pulso: '3', rpmIny: '800,5'}, 'resInyector', ['un número entero de 200 a 10000 rpm']],
+    [C, 'calcularInyector', {pulso: '3', rpmIny: '0'}, 'resInyector', ['<span class="mal">Régimen 0 rpm: no parece posible']],
+    [C, 'calcularInyector', {pulso: '', rpmIny: '800'}, 'resInyector', ['Escribe el tiempo de inyección en ms']],
+    [C, 'calcularInyector', {pulso: '-1', rpmIny: '800'}, 'resInyector', ['Tiempo de inyección -1 ms: no parece posible']],
+    [C, 'calcularInyector', {pulso: '3000', rpmIny: '800'}, 'resInyector',
+        ['&iquest;Está en microsegundos? 3000 &micro;s = 3,00 ms'], ['Ciclo']],
 
     // Unit conversions; the pressure unit is taken from the option's value, whatever its place.
     [C, 'calcularTemperatura', {temp: '90'}, 'resTemp', ['<b>90,0 &deg;C</b> = <b>194,0 &deg;F</b>']],
     [C, 'calcularTemperatura', {temp: '212', tempUnidad: 'F'}, 'resTemp', ['<b>100,0 &deg;C</b>']],
     [C, 'calcularTemperatura', {temp: '-40', tempUnidad: 'F'}, 'resTemp', ['<b>-40,0 &deg;C</b> = <b>-40,0 &deg;F</b>']],
     [C, 'calcularTemperatura', {temp: ''}, 'resTemp', ['Escribe una temperatura']],
+    [C, 'calcularTemperatura', {temp: '-300'}, 'resTemp', ['Temperatura -300,0 &deg;C: no parece posible'], ['&deg;F</b>']],
+    [C, 'calcularTemperatura', {temp: '-100', tempUnidad: 'F'}, 'resTemp', ['Temperatura -73,3 &deg;C: no parece posible']],
     [C, 'calcularPresion', {presion: '1', presionUnidad: 'bar'}, 'resPresion',
         ['<b>100,0</b> kPa', '<b>1,000</b> bar', '<b>1000</b> mbar', '<b>14,50</b> psi', '<b>1,020</b> kg/cm&sup2;']],
     [C, 'calcularPresion', {presion: '14,7', presionUnidad: 'psi'}, 'resPresion', ['<b>101,4</b> kPa']],
@@ -171,6 +323,11 @@ var cases = [
     [C, 'calcularPresion', {presion: '2', presionUnidad: 'bar'}, 'resPresion', ['<b>200,0</b> kPa'],
         null, {reverse: 'presionUnidad'}],
     [C, 'calcularPresion', {presion: 'uno'}, 'resPresion', ['Escribe una presión']],
+    [C, 'calcularPresion', {presion: '-0,7', presionUnidad: 'bar'}, 'resPresion', ['<b>-70,0</b> kPa']],
+    [C, 'calcularPresion', {presion: '2000', presionUnidad: 'bar'}, 'resPresion', ['<b>200000,0</b> kPa']],
+    [C, 'calcularPresion', {presion: '-2', presionUnidad: 'bar'}, 'resPresion',
+        ['no parece posible', 'no baja de -1 bar'], ['<b>']],
+    [C, 'calcularVelocidad', {velocidad: '-10'}, 'resVelocidad', ['Velocidad -10,0 km/h: no parece posible'], ['mph</b>']],
     [C, 'calcularVelocidad', {velocidad: '100', velocidadUnidad: 'mph'}, 'resVelocidad', ['<b>160,9 km/h</b>']],
     [C, 'calcularVelocidad', {velocidad: '100'}, 'resVelocidad', ['<b>62,1 mph</b>']],
 
@@ -187,8 +344,17 @@ var cases = [
     [C, 'calcularAfr', {lambda: '1,1', combustible: '14.5'}, 'resMezcla',
         ['<span class="bien">pobre, lo normal en un diésel', '<b>15,95 : 1</b>']],
     [C, 'calcularLambda', {afr: '29', combustible: '14.5'}, 'resMezcla', ['Lambda: <b>2,000</b>', 'class="bien"']],
-    [C, 'calcularLambda', {afr: '0'}, 'resMezcla', ['Escribe la relación aire/combustible']],
-    [C, 'calcularAfr', {lambda: 'x'}, 'resMezcla', ['Escribe el valor de lambda']],
+    [C, 'calcularLambda', {afr: ''}, 'resMezcla', ['Escribe la relación aire/combustible']],
+    [C, 'calcularAfr', {lambda: ''}, 'resMezcla', ['Escribe el valor de lambda']],
+    [C, 'calcularLambda', {afr: '0'}, 'resMezcla', ['Relación aire/combustible 0 : 1: no parece posible'], ['Lambda:']],
+    [C, 'calcularAfr', {lambda: 'x'}, 'resMezcla', ['Lambda: "x" no es un número']],
+    // Lambda and the ratio swapped, and lambdas no running engine shows.
+    [C, 'calcularLambda', {afr: '1'}, 'resMezcla', ['no parece posible', '&iquest;Es lambda?'], ['Lambda:']],
+    [C, 'calcularAfr', {lambda: '14,7'}, 'resMezcla', ['Lambda 14,7: no parece posible (de 0,5 a 3)',
+        '&iquest;Es una relación aire/combustible?'], ['Relación aire/combustible:']],
+    [C, 'calcularAfr', {lambda: '0,3'}, 'resMezcla', ['Lambda 0,3: no parece posible'], ['class="ojo"']],
+    [C, 'calcularAfr', {lambda: '6', combustible: '14.5'}, 'resMezcla', ['<b>87,00 : 1</b>', 'class="bien"']],
+    [C, 'calcularAfr', {lambda: '20', combustible: '14.5'}, 'resMezcla', ['Lambda 20: no parece posible (de 0,5 a 15)']],
 
     // Expected air mass: a normal idle reading is not a fault; the full-load check is strict.
     [C, 'calcularCaudal', {cilindrada: '1,6', rpmMaf: '800', mapMaf: '33', iatMaf: '35', mafMedido: '2,5'}, 'resCaudal',
@@ -208,13 +374,31 @@ var cases = [
         mafMedido: '60'}, 'resCaudal', ['<b>78 %</b>', '<span class="mal">lee de menos']],
     [C, 'calcularCaudal', {cilindrada: '2', rpmMaf: '2500', mapMaf: '60', iatMaf: '25'}, 'resCaudal',
         ['Caudal esperado: <b>'], ['Medido']],
+    [C, 'calcularCaudal', {cilindrada: '2', rpmMaf: '2.500', mapMaf: '60', iatMaf: '25'}, 'resCaudal',
+        ['Caudal esperado: <b>'], ['mal']],
     [C, 'calcularCaudal', {cilindrada: '1,6', rpmMaf: '', mapMaf: '33', iatMaf: '35'}, 'resCaudal',
-        ['<span class="mal">Rellena cilindrada']],
-    [C, 'calcularCaudal', {cilindrada: '1,6', rpmMaf: '800', mapMaf: '33', iatMaf: '-100'}, 'resCaudal', ['Rellena cilindrada']],
+        ['<span class="mal">Escribe las rpm']],
+    // Every field with a physical range: a value no car gives, with the likely slip named.
+    [C, 'calcularCaudal', {cilindrada: '1,6', rpmMaf: '0,8', mapMaf: '33', iatMaf: '35', mafMedido: '2,5'}, 'resCaudal',
+        ['Régimen 0,8 rpm: no parece posible', '&iquest;0,8 = 800?'], ['esperado', 'coherente']],
+    [C, 'calcularCaudal', {cilindrada: '1600', rpmMaf: '800', mapMaf: '33', iatMaf: '35'}, 'resCaudal',
+        ['Cilindrada 1600 litros: no parece posible', '&iquest;Son cm&sup3;? 1600 cm&sup3; = 1,600 litros'], ['esperado']],
+    [C, 'calcularCaudal', {cilindrada: '0', rpmMaf: '800', mapMaf: '33', iatMaf: '35'}, 'resCaudal',
+        ['Cilindrada 0 litros: no parece posible']],
+    [C, 'calcularCaudal', {cilindrada: '1,6', rpmMaf: '800', mapMaf: '0,33', iatMaf: '35'}, 'resCaudal',
+        ['MAP 0,33 kPa: no parece posible', '&iquest;Está en bar?'], ['esperado']],
+    [C, 'calcularCaudal', {cilindrada: '1,6', rpmMaf: '800', mapMaf: '500', iatMaf: '35'}, 'resCaudal',
+        ['MAP 500 kPa: no parece posible (de 10 a 400 kPa)']],
+    [C, 'calcularCaudal', {cilindrada: '1,6', rpmMaf: '800', mapMaf: '33', iatMaf: '-100'}, 'resCaudal',
+        ['Temperatura del aire -100 &deg;C: no parece posible (de -40 a 100 &deg;C)']],
+    [C, 'calcularCaudal', {cilindrada: '1,6', rpmMaf: '800', mapMaf: '33', iatMaf: '35', veMaf: '0,85'}, 'resCaudal',
+        ['Eficiencia volumétrica 0,85 %: no parece posible', '&iquest;0,85 = 85 %?'], ['esperado']],
     [C, 'calcularCaudal', {cilindrada: '1,6', rpmMaf: '800', mapMaf: '33', iatMaf: '35', veMaf: 'mucha'}, 'resCaudal',
-        ['Rellena cilindrada']],
+        ['Eficiencia volumétrica: "mucha" no es un número']],
     [C, 'calcularCaudal', {cilindrada: '1,6', rpmMaf: '800', mapMaf: '33', iatMaf: '35', mafMedido: '2,5 g'}, 'resCaudal',
-        ['El caudal medido no es un número válido']],
+        ['Caudal medido: "2,5 g" no es un número'], ['esperado']],
+    [C, 'calcularCaudal', {cilindrada: '1,6', rpmMaf: '800', mapMaf: '33', iatMaf: '35', mafMedido: '-1'}, 'resCaudal',
+        ['Caudal medido -1 g/s: no parece posible'], ['del esperado']],
 
     // Air per stroke and per second: g/s = mg x cylinders x rpm / 120000.
     [C, 'calcularGramos', {rpmCarrera: '800', mgCarrera: '300'}, 'resCarrera',
@@ -222,12 +406,19 @@ var cases = [
     [C, 'calcularGramos', {cilCarrera: '6', rpmCarrera: '2000', mgCarrera: '500'}, 'resCarrera', ['<b>50,00 g/s</b>']],
     [C, 'calcularMg', {rpmCarrera: '800', gsCarrera: '8'}, 'resCarrera', ['<b>8,00 g/s</b> = <b>300,0 mg/carrera</b>']],
     [C, 'calcularMg', {cilCarrera: '3', rpmCarrera: '1000', gsCarrera: '2,5'}, 'resCarrera', ['<b>100,0 mg/carrera</b>']],
+    [C, 'calcularGramos', {rpmCarrera: '2.000', mgCarrera: '500'}, 'resCarrera', ['<b>33,33 g/s</b>']],
     [C, 'calcularGramos', {cilCarrera: '4,5', rpmCarrera: '800', mgCarrera: '300'}, 'resCarrera',
-        ['<span class="mal">Escribe los cilindros']],
+        ['<span class="mal">Cilindros 4,5: no parece posible (un número entero de 1 a 16)']],
+    [C, 'calcularGramos', {cilCarrera: '20', rpmCarrera: '800', mgCarrera: '300'}, 'resCarrera',
+        ['Cilindros 20: no parece posible'], ['g/s</b>']],
     [C, 'calcularGramos', {cilCarrera: '', rpmCarrera: '800', mgCarrera: '300'}, 'resCarrera', ['Escribe los cilindros']],
-    [C, 'calcularMg', {rpmCarrera: '0', gsCarrera: '8'}, 'resCarrera', ['Escribe los cilindros']],
+    [C, 'calcularMg', {rpmCarrera: '0', gsCarrera: '8'}, 'resCarrera', ['Régimen 0 rpm: no parece posible']],
+    [C, 'calcularMg', {rpmCarrera: '0,8', gsCarrera: '8'}, 'resCarrera', ['&iquest;0,8 = 800?'], ['mg/carrera</b>']],
     [C, 'calcularGramos', {rpmCarrera: '800', mgCarrera: ''}, 'resCarrera', ['Escribe el caudal en mg/carrera']],
-    [C, 'calcularMg', {rpmCarrera: '800', gsCarrera: 'ocho'}, 'resCarrera', ['Escribe el caudal en g/s']],
+    [C, 'calcularGramos', {rpmCarrera: '800', mgCarrera: '3500'}, 'resCarrera',
+        ['Caudal por carrera 3500 mg/carrera: no parece posible'], ['g/s</b>']],
+    [C, 'calcularMg', {rpmCarrera: '800', gsCarrera: 'ocho'}, 'resCarrera', ['Caudal: "ocho" no es un número']],
+    [C, 'calcularMg', {rpmCarrera: '800', gsCarrera: '-8'}, 'resCarrera', ['Caudal -8 g/s: no parece posible']],
 
     // The code reader: origin, group (P0 and P2 have their own), the table's meaning.
     [R, 'descifrar', {codigo: 'P0171'}, 'resCodigo',
@@ -265,7 +456,8 @@ cases.forEach(function (c) {
     try {
         var document = standInDocument(page(name).html, options);
         var context = vm.createContext({document: document});
-        vm.runInContext(page(name).script, context, {filename: name});
+        vm.runInContext(IE6_SANDBOX, context);
+        vm.runInContext(page(name).run, context, {filename: name});
         Object.keys(fields).forEach(function (id) {
             var element = document.getElementById(id);
             if (element.options) {
@@ -304,4 +496,4 @@ if (failures.length > 0) {
     console.log('\nFAILED:\n' + failures.join('\n'));
     process.exit(1);
 }
-console.log('\n' + cases.length + ' cases and the ECMAScript 3 check of both pages passed');
+console.log('\n' + cases.length + ' cases and the ECMAScript 3 and IE6 checks of both pages passed');
