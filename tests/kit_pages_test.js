@@ -301,7 +301,7 @@ var cases = [
     [C, 'calcularInyector', {pulso: '3', rpmIny: '2.5'}, 'resInyector', ['&iquest;2.5 = 2500?'], ['Ciclo']],
     [C, 'calcularInyector', {pulso: '3', rpmIny: '12.000'}, 'resInyector', ['Régimen 12.000 rpm: no parece posible'],
         ['Ciclo', '&iquest;']],
-    [C, 'calcularInyector', {pulso: '3', rpmIny: '800,5'}, 'resInyector', ['un número entero de 200 a 10000 rpm']],
+    [C, 'calcularInyector', {pulso: '3', rpmIny: '800,5'}, 'resInyector', ['un número entero de 100 a 10000 rpm']],
     [C, 'calcularInyector', {pulso: '3', rpmIny: '0'}, 'resInyector', ['<span class="mal">Régimen 0 rpm: no parece posible']],
     [C, 'calcularInyector', {pulso: '', rpmIny: '800'}, 'resInyector', ['Escribe el tiempo de inyección en ms']],
     [C, 'calcularInyector', {pulso: '-1', rpmIny: '800'}, 'resInyector', ['Tiempo de inyección -1 ms: no parece posible']],
