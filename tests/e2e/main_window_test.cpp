@@ -390,6 +390,15 @@ MEMORYSTATUSEX MemoryNow()
     return memory;
 }
 
+// How far apart the total and the available physical memory lie. The 32-bit Wine of the XP
+// stage reports a total far below the host's (measured: 19.6 GiB below the available memory
+// on a host of 24 GiB), and the host's available memory as it is: there the available
+// memory lies above the total.
+DWORDLONG TotalFromAvailable(const MEMORYSTATUSEX &m)
+{
+    return m.ullTotalPhys > m.ullAvailPhys ? m.ullTotalPhys - m.ullAvailPhys : m.ullAvailPhys - m.ullTotalPhys;
+}
+
 // Memory this test takes and writes to, so that it is really in use, until the machine's
 // total and available physical memory lie at least 1 GiB apart (on an idle machine they lie
 // close): a figure near the available memory is then far from the total. It never takes
@@ -399,7 +408,7 @@ public:
     MemoryInUse()
     {
         const SIZE_T block = 128 * MiB;
-        for (MEMORYSTATUSEX m = MemoryNow(); m.ullTotalPhys - m.ullAvailPhys < 1024 * MiB; m = MemoryNow()) {
+        for (MEMORYSTATUSEX m = MemoryNow(); TotalFromAvailable(m) < 1024 * MiB; m = MemoryNow()) {
             if ((blocks_.size() + 1) * block > m.ullAvailPhys / 3) break;
             char *memory = (char *)VirtualAlloc(NULL, block, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
             if (!memory) break;
@@ -455,8 +464,9 @@ TEST_F(MainWindow, ClockFieldShowsTheLocalTimeDateAndAvailableMemory)
     // little while other programs run.
     double shown = _wtof(figure.c_str()), available = (double)(memory.ullAvailPhys / MiB),
            total = (double)(memory.ullTotalPhys / MiB);
-    ASSERT_GE(total - available, 512.0) << "total and available memory too close to tell apart";
-    EXPECT_NEAR(available, shown, (total - available) / 2)
+    double apart = (double)(TotalFromAvailable(memory) / MiB);
+    ASSERT_GE(apart, 512.0) << "total and available memory too close to tell apart";
+    EXPECT_NEAR(available, shown, apart / 2)
         << Narrow(text) << ": available " << available << " MiB, total " << total << " MiB";
     Close();
 }
