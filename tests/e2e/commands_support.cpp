@@ -81,19 +81,17 @@ static bool SetDefaultValue(const std::wstring &keyPath, const std::wstring &val
 
 PageHandler::PageHandler(const std::wstring &exePath)
 {
-    wchar_t value[512] = {};
-    LONG size = sizeof value;
-    hadDefault_ = RegQueryValueW(HKEY_CLASSES_ROOT, L".html", value, &size) == ERROR_SUCCESS;
-    savedDefault_ = value;
     ready_ = SetDefaultValue(std::wstring(PageClass) + L"\\shell\\open\\command", L"\"" + exePath + L"\" \"%1\"") &&
              SetDefaultValue(L".html", PageClass);
 }
 
-PageHandler::~PageHandler()
+PageHandler::~PageHandler() { ForgetPageHandler(); }
+
+void ForgetPageHandler()
 {
-    if (hadDefault_)
-        SetDefaultValue(L".html", savedDefault_);
-    else
+    wchar_t value[512] = {};
+    LONG size = sizeof value;
+    if (RegQueryValueW(HKEY_CLASSES_ROOT, L".html", value, &size) == ERROR_SUCCESS && lstrcmpiW(value, PageClass) == 0)
         RegDeleteKeyW(HKEY_CLASSES_ROOT, L".html");
     RegDeleteKeyW(HKEY_CLASSES_ROOT, (std::wstring(PageClass) + L"\\shell\\open\\command").c_str());
     RegDeleteKeyW(HKEY_CLASSES_ROOT, (std::wstring(PageClass) + L"\\shell\\open").c_str());

@@ -54,7 +54,10 @@ private:
 };
 
 // A probe at exePath registered as the shell's handler of ".html" for this test
-// ("\"exe\" \"%1\""); the previous registration is put back at the end.
+// ("\"exe\" \"%1\""). A test run has no handler of its own for .html (Wine's is turned off),
+// and that is the state it leaves: the registration is taken away at the end, whatever was
+// there before, and also before every test (ForgetPageHandler), as a killed test never
+// reaches its end.
 class PageHandler {
 public:
     explicit PageHandler(const std::wstring &exePath);
@@ -63,9 +66,10 @@ public:
 
 private:
     bool ready_ = false;
-    bool hadDefault_ = false;
-    std::wstring savedDefault_;
 };
+// Takes away the test's handler of .html: the class KQPrueba.Pagina and HKCR\.html when it
+// names that class. Anything else registered for .html is left as it is.
+void ForgetPageHandler();
 
 // Visible top-level windows of a class, of any process.
 std::vector<HWND> VisibleWindowsOfClass(const wchar_t *className);

@@ -39,13 +39,22 @@ static void EndProcessById(DWORD processId)
     CloseHandle(process);
 }
 
-void EndLeftoverLaunchers()
+// The programs a killed try may leave behind, by the name of their image: the launcher,
+// Wine's Notepad (or the probe copied over it), the probe and its copy that stands in for
+// the shell's page viewer (commands_support.h).
+static const wchar_t *const LeftoverPrograms[] = {L"KQLumenta.exe", L"notepad.exe", L"probe.exe",
+                                                  L"Visor de p\u00E1ginas.exe"};
+
+void EndLeftovers()
 {
     std::vector<DWORD> leftovers;
+    std::vector<HWND> folderWindows;
     ForEachTopWindow([&](HWND window) {
         DWORD pid = 0;
         GetWindowThreadProcessId(window, &pid);
-        if (ClassOf(window) == L"KQLumentaMenu") leftovers.push_back(pid);
+        std::wstring className = ClassOf(window);
+        if (className == L"KQLumentaMenu") leftovers.push_back(pid);
+        if (className == L"ExplorerWClass") folderWindows.push_back(window);
         return true;
     });
     HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
@@ -53,10 +62,22 @@ void EndLeftoverLaunchers()
         PROCESSENTRY32W entry = {};
         entry.dwSize = sizeof entry;
         for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry))
-            if (lstrcmpiW(entry.szExeFile, L"KQLumenta.exe") == 0) leftovers.push_back(entry.th32ProcessID);
+            for (const wchar_t *name : LeftoverPrograms)
+                if (lstrcmpiW(entry.szExeFile, name) == 0) leftovers.push_back(entry.th32ProcessID);
         CloseHandle(snapshot);
     }
     for (DWORD pid : leftovers) EndProcessById(pid);
+
+    // A folder window belongs to a process of the shell: closed as the user closes it.
+    DWORD desktop = 0;
+    GetWindowThreadProcessId(GetDesktopWindow(), &desktop);
+    for (HWND window : folderWindows) PostMessageW(window, WM_CLOSE, 0, 0);
+    for (HWND window : folderWindows) {
+        if (WaitFor([&] { return !IsWindow(window); }, 5000)) continue;
+        DWORD pid = 0;
+        GetWindowThreadProcessId(window, &pid);
+        if (pid != desktop) EndProcessById(pid);
+    }
 }
 
 std::wstring HostToWindowsPath(const std::string &hostPath)

@@ -40,9 +40,13 @@ bool WaitFor(Condition condition, DWORD timeoutMs)
 bool SendWithTimeout(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD_PTR *result = nullptr,
                      DWORD timeoutMs = 5000);
 
-// Ends every launcher that an earlier, killed test left running (a window of class
-// "KQLumentaMenu" or a process named KQLumenta.exe), each by its own process id.
-void EndLeftoverLaunchers();
+// Ends what an earlier try that was killed at its time limit left running, so that none of
+// it answers for the next test: every launcher (a window of class "KQLumentaMenu" or a
+// process named KQLumenta.exe), Wine's Notepad and the probes that stand in for Notepad and
+// the page viewer, each ended by its own process id; and the shell's folder windows, each
+// closed (its process ended only when it does not close, never the desktop's). The window
+// list and the process list hold only this Wine session's, that is this test prefix's.
+void EndLeftovers();
 
 std::string ReadFileBytes(const std::wstring &path);       // "<missing>" when it cannot be read
 bool WriteFileBytes(const std::wstring &path, const std::string &bytes);

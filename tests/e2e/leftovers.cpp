@@ -1,16 +1,23 @@
-// Before every end-to-end test: a launcher that an earlier test left on the desktop (one that
-// was killed at its time limit cannot close what it started) is ended first, so that its
-// windows never answer for the next test's launcher.
+// Before every end-to-end test, what an earlier try left is taken away: a try killed at its
+// time limit never reaches its own clean-up, so its launcher, the programs and folder windows
+// that launcher opened, and the handler of .html pages its test registered would otherwise
+// answer for this test (a stale handler starts a stale probe; a stale window hides a new one).
 #include <gtest/gtest.h>
+#include "commands_support.h"
 #include "driver.h"
 
 namespace {
 
-class EndLeftovers : public ::testing::Environment {
+class ForgetLeftovers : public ::testing::EmptyTestEventListener {
 public:
-    void SetUp() override { kq::EndLeftoverLaunchers(); }
+    // Before the test's fixture is made.
+    void OnTestStart(const ::testing::TestInfo &) override
+    {
+        kq::EndLeftovers();
+        kq::ForgetPageHandler();
+    }
 };
 
-::testing::Environment *const Leftovers = ::testing::AddGlobalTestEnvironment(new EndLeftovers);
+const bool Registered = (::testing::UnitTest::GetInstance()->listeners().Append(new ForgetLeftovers), true);
 
 }  // namespace

@@ -302,33 +302,45 @@ TEST_F(MainWindow, MinimiseLaysOutForWidthZeroAndRestoreBringsEverythingBack)
     Close();
 }
 
-TEST_F(MainWindow, PathFieldFollowsTheMouse)
+// The path field follows the mouse on a tick of about a fifth of a second: each move is
+// timed from the moment the pointer is moved until the field shows where it now points.
+// Each move comes just after the tick that showed the last one, so it waits about a whole
+// tick: the mean is the tick's length.
+TEST_F(MainWindow, PathFieldFollowsTheMouseWithinAQuarterOfASecond)
 {
     ASSERT_TRUE(Start());
     HWND path = kq::PathFieldOf(window);
     ASSERT_TRUE(path != NULL);
     const std::wstring programDir = folder.Path();
-    struct Case { const char *what; HWND target; std::wstring shown; } cases[] = {
-        {"program 3", GetDlgItem(window, 1103), L"C:\\Archivos de Programa\\VCDS-Lite\\VCDS-Lite.exe"},
-        {"Salir", GetDlgItem(window, 1108), programDir},
-        {"folder button", GetDlgItem(window, 1107), L"C:\\KQ-lumenta-XP"},
-        {"document 7", GetDlgItem(window, 1207), L"C:\\KQ-lumenta-XP\\Calculos.html"},
-        {"tool DE-Rede", GetDlgItem(window, 1306), programDir},
-        {"program 6", GetDlgItem(window, 1106), L"C:\\KQ-lumenta-XP\\RU-Deduzozoz.exe"},
+    auto centre = [&](int id) {
+        RECT r = kq::RectInParent(GetDlgItem(window, id));
+        return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     };
+    // Points of the client area; the last lies outside the window altogether.
+    struct Case { const char *what; POINT at; std::wstring shown; } cases[] = {
+        {"program 3", centre(1103), L"C:\\Archivos de Programa\\VCDS-Lite\\VCDS-Lite.exe"},
+        {"Salir", centre(1108), programDir},
+        {"folder button", centre(1107), L"C:\\KQ-lumenta-XP"},
+        {"document 7", centre(1207), L"C:\\KQ-lumenta-XP\\Calculos.html"},
+        {"tool DE-Rede", centre(1306), programDir},
+        {"program 6", centre(1106), L"C:\\KQ-lumenta-XP\\RU-Deduzozoz.exe"},
+        {"background between the columns", {250, 200}, programDir},
+        {"program 1", centre(1101), L"C:\\Archivos de Programa\\EOBD Facile\\EOBD Facile.exe"},
+        {"outside the window", {530, 480}, programDir},
+    };
+    DWORD total = 0, slowest = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_TRUE(kq::MoveCursorToCentre(c.target));
+        DWORD start = GetTickCount();
+        ASSERT_TRUE(kq::MoveCursorTo(window, c.at.x, c.at.y));
         EXPECT_TRUE(kq::WaitForText(path, c.shown)) << Narrow(kq::TextOf(path));
+        DWORD took = GetTickCount() - start;
+        total += took;
+        slowest = std::max(slowest, took);
     }
-    // The background between the columns, then outside the window altogether.
-    ASSERT_TRUE(kq::MoveCursorTo(window, 250, 200));
-    EXPECT_TRUE(kq::WaitForText(path, programDir)) << Narrow(kq::TextOf(path));
-    ASSERT_TRUE(kq::MoveCursorToCentre(GetDlgItem(window, 1101)));
-    EXPECT_TRUE(kq::WaitForText(path, L"C:\\Archivos de Programa\\EOBD Facile\\EOBD Facile.exe"));
-    RECT frame = kq::ScreenRectOf(window);
-    ASSERT_TRUE(SetCursorPos(frame.right + 20, frame.bottom + 20));
-    EXPECT_TRUE(kq::WaitForText(path, programDir)) << Narrow(kq::TextOf(path));
+    const DWORD count = sizeof cases / sizeof cases[0];
+    EXPECT_LE(total / count, kq::Scaled(300)) << "on average, in ms";
+    EXPECT_LE(slowest, kq::Scaled(600)) << "the slowest move, in ms";
     Close();
 }
 
@@ -355,8 +367,73 @@ std::wstring ClockPrefix(const SYSTEMTIME &t)
     return text;
 }
 
-TEST_F(MainWindow, ClockFieldShowsTheLocalTimeDateAndFreeMemory)
+// Writes text into a status field from outside, as a stand-in for a stale one, and waits for
+// the launcher to write the field again. Returns how long that took in ms, from the moment
+// the text was in place (a rewrite before the first look counts as 0), or INFINITE when the
+// field could not be written or still shows the text after timeoutMs (scaled).
+DWORD MsUntilRewritten(HWND field, const wchar_t *text, DWORD timeoutMs = 2500)
 {
+    if (!kq::SendWithTimeout(field, WM_SETTEXT, 0, (LPARAM)text)) return INFINITE;
+    DWORD written = GetTickCount();
+    if (!kq::WaitFor([&] { return kq::TextOf(field) != text; }, timeoutMs)) return INFINITE;
+    return GetTickCount() - written;
+}
+
+const wchar_t StaleClock[] = L"-- reloj parado --";
+const DWORDLONG MiB = 1 << 20;
+
+MEMORYSTATUSEX MemoryNow()
+{
+    MEMORYSTATUSEX memory = {};
+    memory.dwLength = sizeof memory;
+    GlobalMemoryStatusEx(&memory);
+    return memory;
+}
+
+// How far apart the total and the available physical memory lie. The 32-bit Wine of the XP
+// stage reports a total far below the host's (measured: 19.6 GiB below the available memory
+// on a host of 24 GiB), and the host's available memory as it is: there the available
+// memory lies above the total.
+DWORDLONG TotalFromAvailable(const MEMORYSTATUSEX &m)
+{
+    return m.ullTotalPhys > m.ullAvailPhys ? m.ullTotalPhys - m.ullAvailPhys : m.ullAvailPhys - m.ullTotalPhys;
+}
+
+// Memory this test takes and writes to, so that it is really in use, until the machine's
+// total and available physical memory lie at least 1 GiB apart (on an idle machine they lie
+// close): a figure near the available memory is then far from the total. It never takes
+// more than a third of what is available.
+class MemoryInUse {
+public:
+    MemoryInUse()
+    {
+        const SIZE_T block = 128 * MiB;
+        for (MEMORYSTATUSEX m = MemoryNow(); TotalFromAvailable(m) < 1024 * MiB; m = MemoryNow()) {
+            if ((blocks_.size() + 1) * block > m.ullAvailPhys / 3) break;
+            char *memory = (char *)VirtualAlloc(NULL, block, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+            if (!memory) break;
+            for (SIZE_T i = 0; i < block; i += 4096) memory[i] = 1;
+            blocks_.push_back(memory);
+        }
+    }
+    ~MemoryInUse()
+    {
+        for (void *memory : blocks_) VirtualFree(memory, 0, MEM_RELEASE);
+    }
+
+private:
+    std::vector<void *> blocks_;
+};
+
+TEST_F(MainWindow, ClockFieldShowsTheLocalTimeDateAndAvailableMemory)
+{
+    // The tests run in a time zone away from UTC (tests/CMakeLists.txt), so a clock on UTC,
+    // or on anything but the local time, shows another hour.
+    SYSTEMTIME local, utc;
+    GetLocalTime(&local);
+    GetSystemTime(&utc);
+    ASSERT_NE(local.wHour * 60 + local.wMinute, utc.wHour * 60 + utc.wMinute) << "the test's time zone is UTC";
+    MemoryInUse taken;
     ASSERT_TRUE(Start());
     HWND clock = kq::ClockFieldOf(window);
     ASSERT_TRUE(clock != NULL);
@@ -370,10 +447,11 @@ TEST_F(MainWindow, ClockFieldShowsTheLocalTimeDateAndFreeMemory)
         prefix = text.substr(0, text.find(L"   RAM libre: "));
         return prefix == ClockPrefix(now);
     }, 3000)) << Narrow(text);
-    MEMORYSTATUSEX memory = {};
-    memory.dwLength = sizeof memory;
-    ASSERT_TRUE(GlobalMemoryStatusEx(&memory));
 
+    // Our own figures, read as soon as the launcher has written the field again.
+    ASSERT_NE(INFINITE, MsUntilRewritten(clock, StaleClock));
+    MEMORYSTATUSEX memory = MemoryNow();
+    text = kq::TextOf(clock);
     const std::wstring memoryPart = L"   RAM libre: ";
     size_t at = text.find(memoryPart);
     ASSERT_NE(std::wstring::npos, at) << Narrow(text);
@@ -382,22 +460,46 @@ TEST_F(MainWindow, ClockFieldShowsTheLocalTimeDateAndFreeMemory)
     ASSERT_FALSE(figure.empty());
     for (wchar_t c : figure) ASSERT_TRUE(c >= L'0' && c <= L'9') << Narrow(text);
     EXPECT_TRUE(figure == L"0" || figure[0] != L'0') << "leading zero: " << Narrow(text);
-    // Free memory moves while other programs run: the figure must be whole MiB, near ours.
-    double shown = _wtof(figure.c_str()), ours = (double)(memory.ullAvailPhys >> 20);
-    EXPECT_NEAR(ours, shown, ours * 0.25 + 64) << Narrow(text);
+    // The available memory in whole MiB, nearer to it than to the total by far; it moves a
+    // little while other programs run.
+    double shown = _wtof(figure.c_str()), available = (double)(memory.ullAvailPhys / MiB),
+           total = (double)(memory.ullTotalPhys / MiB);
+    double apart = (double)(TotalFromAvailable(memory) / MiB);
+    ASSERT_GE(apart, 512.0) << "total and available memory too close to tell apart";
+    EXPECT_NEAR(available, shown, apart / 2)
+        << Narrow(text) << ": available " << available << " MiB, total " << total << " MiB";
     Close();
 }
 
-// Gives a status field another text from outside, as a stand-in for a stale one.
-bool Scribble(HWND field, const wchar_t *text)
+// The clock field is written every second, also when its text stays the same: each rewrite
+// replaces a text scribbled into it, so the rewrites are timed one after another. The timer
+// keeps its beat in real time, emulated or not; a tick that came late or was lost (a busy
+// machine) moves one interval, not the median.
+TEST_F(MainWindow, ClockFieldIsRewrittenEverySecond)
 {
-    return kq::SendWithTimeout(field, WM_SETTEXT, 0, (LPARAM)text) && kq::TextOf(field) == text;
+    ASSERT_TRUE(Start());
+    HWND clock = kq::ClockFieldOf(window);
+    ASSERT_TRUE(clock != NULL);
+    std::vector<DWORD> intervals;
+    DWORD last = 0;
+    for (int i = 0; i <= 5; i++) {
+        ASSERT_NE(INFINITE, MsUntilRewritten(clock, StaleClock)) << "rewrite " << i;
+        DWORD now = GetTickCount();
+        if (i > 0) intervals.push_back(now - last);
+        last = now;
+    }
+    std::vector<DWORD> sorted = intervals;
+    std::sort(sorted.begin(), sorted.end());
+    std::string seen;
+    for (DWORD interval : intervals) seen += std::to_string(interval) + " ";
+    EXPECT_NEAR(1000.0, (double)sorted[sorted.size() / 2], 250.0) << "intervals in ms: " << seen;
+    Close();
 }
 
-// Both status fields run on timers, also while a message box of the launcher is open: the
-// clock is rewritten every second, the path field checked several times a second. The clock's
-// text changes only once a minute, and the path field's only when the mouse moves, so a text
-// scribbled into each stands in for a stale one: it must be replaced within about a second.
+// Both status fields run on timers, also while a message box of the launcher is open. Their
+// texts change only once a minute and when the mouse moves, so a text scribbled into each
+// stands in for a stale one: the clock's is replaced within its tick of a second, the path
+// field's within its tick of about a fifth of a second.
 TEST_F(MainWindow, StatusFieldsKeepRunningAlsoUnderAMessageBox)
 {
     ASSERT_TRUE(Start());
@@ -413,11 +515,10 @@ TEST_F(MainWindow, StatusFieldsKeepRunningAlsoUnderAMessageBox)
             box = kq::WaitForMessageBox(window);
             ASSERT_TRUE(box != NULL);
         }
-        ASSERT_TRUE(Scribble(clock, L"-- reloj parado --"));
-        ASSERT_TRUE(Scribble(path, L"-- ruta parada --"));
-        EXPECT_TRUE(kq::WaitFor([&] { return kq::TextOf(clock).find(L"   RAM libre: ") != std::wstring::npos; }, 2500))
-            << Narrow(kq::TextOf(clock));
-        EXPECT_TRUE(kq::WaitForText(path, folder.Path(), 2500)) << Narrow(kq::TextOf(path));
+        EXPECT_LE(MsUntilRewritten(clock, StaleClock), kq::Scaled(1300));
+        EXPECT_NE(std::wstring::npos, kq::TextOf(clock).find(L"   RAM libre: ")) << Narrow(kq::TextOf(clock));
+        EXPECT_LE(MsUntilRewritten(path, L"-- ruta parada --"), kq::Scaled(500));
+        EXPECT_EQ(folder.Path(), kq::TextOf(path)) << Narrow(kq::TextOf(path));
         if (box) EXPECT_TRUE(kq::PressMessageBoxButton(box, IDOK));
     }
     Close();

@@ -211,6 +211,26 @@ TEST_F(UtilitiesTest, MainWindowShortcutsAndUnknownCommandsDoNothingThere)
     EXPECT_TRUE(kq::MessageBoxesOf(launcher.ProcessId()).empty());
 }
 
+// The window is no dialog: its keys never reach the dialog keyboard handling, so Tab pressed
+// there leaves the focus where it is (in the main window Tab walks the buttons).
+TEST_F(UtilitiesTest, TabDoesNotMoveTheFocusAmongItsButtons)
+{
+    HWND utilities = OpenWithF2();
+    ASSERT_TRUE(utilities != NULL);
+    HWND focus = NULL;
+    ASSERT_TRUE(kq::WaitFor([&] {
+        focus = kq::FocusOf(launcher.ThreadId());
+        return focus == utilities || (focus && GetParent(focus) == utilities);
+    }, 5000)) << "the focus is not in the utilities window";
+    kq::PostKeyDown(focus, VK_TAB);
+    kq::PostKeyDown(GetDlgItem(utilities, 1405), VK_TAB);
+    HWND now = NULL;
+    EXPECT_FALSE(kq::WaitFor([&] { return (now = kq::FocusOf(launcher.ThreadId())) != focus; }, 1000))
+        << "Tab moved the focus to the control with id " << GetDlgCtrlID(now);
+    EXPECT_TRUE(IsWindowVisible(utilities));
+    EXPECT_TRUE(kq::MessageBoxesOf(launcher.ProcessId()).empty());
+}
+
 TEST_F(UtilitiesTest, RestartAndPowerOffAnsweredNoDoNothing)
 {
     HWND utilities = OpenWithF2();
