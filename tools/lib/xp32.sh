@@ -123,11 +123,11 @@ kq_xp32_prefix() {
 kq_xp32_build() {
   local dir="$BUILD/xp-tests"
   if [ ! -f "$dir/build.ninja" ]; then
-    cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/toolchain-xp-tests.cmake" \
+    timeout --foreground -k 10 300 cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/toolchain-xp-tests.cmake" \
       -DKQ_EXE_UNDER_TEST="$BUILD/xp/KQLumenta.exe" >/dev/null || return 1
   fi
   # kq_e2e depends on every program the tests start (the probes); the unit tests stay 64-bit.
-  ninja -C "$dir" kq_e2e keepalive || return 1
+  timeout --foreground -k 10 1800 ninja -C "$dir" kq_e2e keepalive || return 1
 }
 
 # One XP stage at a time on this machine: the binfmt entry is machine-wide, and two emulated
