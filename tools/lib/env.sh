@@ -143,6 +143,20 @@ kq_session_start() {
   return 1
 }
 
+# kq_shell_start OPEN_FOLDER: the shell's file browser started once, as on the laptop, where the
+# shell runs from the start: OPEN_FOLDER (tests/support/open_folder.cpp) opens a folder of the
+# prefix through the shell and closes the window once it shows. The first folder window of a
+# session loads the whole browser, and under the XP stage's emulator that start is where a
+# crash comes; here it costs the session a new start, never a test its verdict.
+kq_shell_start() {
+  local out="$BUILD/shell-start.txt" status
+  mkdir -p "$WINEPREFIX/drive_c/KQ inicio"
+  kq_wait 40 "$WINE" "$1" 'C:\KQ inicio' "$(kq_scaled 30)" </dev/null >"$out" 2>/dev/null
+  status=$?
+  echo "shell start: $(tr -d '\r' <"$out" | head -n 1)"
+  return "$status"
+}
+
 kq_session_stop() {
   if [ -n "${KQ_SESSION_PID:-}" ]; then
     kill "$KQ_SESSION_PID" 2>/dev/null
