@@ -70,7 +70,8 @@ TEST_F(ToolRowTest, InstaladoresWarnsUnlessTheFolderIsThere)
         EXPECT_EQ(std::vector<int>{IDOK}, seen.buttons);
     }
 
-    // A real folder: the shell opens it and no warning comes.
+    // A real folder: the shell opens it and no warning comes. The window of this press is
+    // the new one on "Instaladores"; any other folder window is none of this test's business.
     ASSERT_TRUE(DeleteFileW(installers.c_str()));
     ASSERT_TRUE(CreateDirectoryW(installers.c_str(), NULL));
     std::vector<HWND> before = FolderWindows();
@@ -79,15 +80,15 @@ TEST_F(ToolRowTest, InstaladoresWarnsUnlessTheFolderIsThere)
     EXPECT_TRUE(kq::WaitFor(
         [&] {
             for (HWND w : FolderWindows())
-                if (std::find(before.begin(), before.end(), w) == before.end()) opened = w;
+                if (std::find(before.begin(), before.end(), w) == before.end() &&
+                    kq::TextOf(w).find(L"Instaladores") != std::wstring::npos)
+                    opened = w;
             return opened != NULL;
         },
-        15000));
+        15000))
+        << "no new folder window on Instaladores; the folder windows now: " << FolderWindows().size();
     EXPECT_TRUE(kq::FindMessageBox(window) == NULL);
-    if (opened) {
-        EXPECT_NE(std::wstring::npos, kq::TextOf(opened).find(L"Instaladores")) << kq::TextOf(opened);
-        PostMessageW(opened, WM_CLOSE, 0, 0);
-    }
+    if (opened) PostMessageW(opened, WM_CLOSE, 0, 0);
 }
 
 // Where DE-Rede.exe is, and which copy starts.

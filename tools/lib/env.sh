@@ -31,14 +31,15 @@ kq_stage() {  # kq_stage NAME START: prints how long a stage took
   printf '== %-34s %4d.%d s\n' "$1" $((ms / 1000)) $((ms % 1000 / 100))
 }
 
-# Configure and build one of the two targets (xp, wine64) with Ninja.
+# Configure and build one of the two targets (xp, wine64) with Ninja, each step with a limit
+# (a build takes minutes; the limit only catches a tool that hangs).
 kq_build() {
   local target=$1 dir="$BUILD/$1"
   if [ ! -f "$dir/build.ninja" ]; then
-    cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/toolchain-$target.cmake" \
-      -DKQ_XP_EXE="$BUILD/xp/KQLumenta.exe" >/dev/null || return 1
+    timeout --foreground -k 10 300 cmake -S "$ROOT" -B "$dir" -G Ninja \
+      -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/toolchain-$target.cmake" -DKQ_XP_EXE="$BUILD/xp/KQLumenta.exe" >/dev/null || return 1
   fi
-  ninja -C "$dir" || return 1
+  timeout --foreground -k 10 1800 ninja -C "$dir" || return 1
 }
 
 # Creates the private prefix once: booted, Managed=N, user folders made real. A prefix whose
@@ -47,8 +48,11 @@ kq_prefix() {
   if [ -f "$WINEPREFIX/.kq-ready" ]; then return 0; fi
   kq_prefix_remove
   mkdir -p "$WINEPREFIX"
-  kq_wait 300 "$WINE" wineboot -i </dev/null >/dev/null 2>&1 || { echo "wineboot failed or timed out" >&2; return 1; }
-  kq_wait 60 "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1 || return 1
+  # A failed step ends the prefix's Wine server and programs: none may outlive the run.
+  kq_wait 300 "$WINE" wineboot -i </dev/null >/dev/null 2>&1 ||
+    { echo "wineboot failed or timed out" >&2; "$WINESERVER" -k 2>/dev/null; return 1; }
+  kq_wait 60 "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1 ||
+    { echo "reg add failed or timed out" >&2; "$WINESERVER" -k 2>/dev/null; return 1; }
   kq_wait 120 "$WINESERVER" -w || { "$WINESERVER" -k 2>/dev/null; return 1; }
   kq_prefix_finish
 }
@@ -139,9 +143,27 @@ kq_session_start() {
   return 1
 }
 
+# kq_shell_start OPEN_FOLDER: the shell's file browser started once, as on the laptop, where the
+# shell runs from the start: OPEN_FOLDER (tests/support/open_folder.cpp) opens a folder of the
+# prefix through the shell and closes the window once it shows. The first folder window of a
+# session loads the whole browser, and under the XP stage's emulator that start is where a
+# crash comes; here it costs the session a new start, never a test its verdict.
+kq_shell_start() {
+  local out="$BUILD/shell-start.txt" status
+  mkdir -p "$WINEPREFIX/drive_c/KQ inicio"
+  kq_wait 40 "$WINE" "$1" 'C:\KQ inicio' "$(kq_scaled 30)" </dev/null >"$out" 2>/dev/null
+  status=$?
+  echo "shell start: $(tr -d '\r' <"$out" | head -n 1)"
+  return "$status"
+}
+
 kq_session_stop() {
   if [ -n "${KQ_SESSION_PID:-}" ]; then
     kill "$KQ_SESSION_PID" 2>/dev/null
+    # It ends at once; one that does not within 10 s is killed.
+    local i
+    for i in $(seq 100); do kill -0 "$KQ_SESSION_PID" 2>/dev/null || break; sleep 0.1; done
+    kill -9 "$KQ_SESSION_PID" 2>/dev/null
     wait "$KQ_SESSION_PID" 2>/dev/null
     # A program that never ends (a crashed service's debugger, say) must not outlive the run.
     timeout 30 "$WINESERVER" -w 2>/dev/null || { "$WINESERVER" -k 2>/dev/null; timeout 10 "$WINESERVER" -w 2>/dev/null; }
@@ -176,88 +198,56 @@ kq_prefix_kill_leftovers() {
 # its console output shown as it comes and kept in RESULTS.log, its results in RESULTS.xml
 # (JUnit). A test that hangs is stopped after PER_TEST seconds and tried once more; two
 # hangs in a row mean the Wine session no longer answers, and the run stops there with a line
-# saying so. The whole run stops after LIMIT seconds. Returns CTest's status (non-zero also
-# when no test is selected). CTest runs in a process group of its own (timeout's), which
-# kq_ctest_stop ends with every test in it.
+# saying so (kq_ctest_watch). The whole run stops after LIMIT seconds. Returns CTest's status
+# (non-zero also when no test is selected). CTest runs in a process group of its own
+# (timeout's), which kq_ctest_stop ends with every test in it.
 kq_ctest() {
-  local name=$1 results=$2 limit=$3 per_test=$4 line hung=0 last= current why status
+  local name=$1 results=$2 limit=$3 per_test=$4 status
   shift 4
   rm -f "$results.xml" "$results.log"
   : >"$results.log"
   timeout -k 30 "$limit" ctest --output-on-failure --no-tests=error --timeout "$per_test" \
     --repeat after-timeout:2 --output-junit "$results.xml" "$@" </dev/null >"$results.log" 2>&1 &
   KQ_CTEST_PID=$!
-  while IFS= read -r line; do
-    printf '%s\n' "$line"
-    case $line in
-      *'***Timeout'*)
-        hung=$((hung + 1))
-        current=$(kq_ctest_name "$line")
-        if [ "$hung" -ge 2 ]; then
-          [ "$current" = "$last" ] && why="$current hung on both tries" || why="$last, then $current hung"
-          echo "$name: stopped after two hangs in a row ($why): the Wine session no longer answers"
-          kq_ctest_stop
-        fi
-        last=$current ;;
-      *'Test #'*' Passed '* | *'Test #'*'***'*) hung=0 ;;
-    esac
-  done < <(tail -n +1 -f --pid="$KQ_CTEST_PID" "$results.log")
+  kq_ctest_watch "$name" < <(tail -n +1 -f --pid="$KQ_CTEST_PID" "$results.log")
   wait "$KQ_CTEST_PID" 2>/dev/null
   status=$?
   KQ_CTEST_PID=
   [ "$status" = 124 ] && echo "$name: stopped: the tests ran past their limit of $limit s"
   return "$status"
 }
-kq_ctest_name() { sed -E 's/.*Test +#[0-9]+: ([^ ]+) .*/\1/' <<<"$1"; }
+
+# kq_ctest_watch NAME: prints CTest's console output (standard input) as it comes and reads
+# each test's result line ("  5/42 Test   #5: Suite.Name ....***Timeout  300.02 sec"; CTest
+# pads the number to the width of the largest). Two results in a row that are time-outs, be
+# they one test's two tries or two tests, stop the run (kq_ctest_stop) with one line saying
+# which; any other result (passed, failed, skipped, not run) ends such a row.
+kq_ctest_watch() {
+  local name=$1 line hung=0 last= current stopped=
+  local result='Test +#[0-9]+: ([^ ]+) \.* *(\*\*\*)?([A-Za-z]+)'
+  while IFS= read -r line; do
+    printf '%s\n' "$line"
+    [[ $line =~ $result ]] || continue
+    current=${BASH_REMATCH[1]}
+    if [ "${BASH_REMATCH[3]}" != Timeout ]; then hung=0; continue; fi
+    hung=$((hung + 1))
+    if [ "$hung" -ge 2 ] && [ -z "$stopped" ]; then
+      if [ "$current" = "$last" ]; then
+        echo "$name: stopped after two hangs in a row ($current hung on both tries): the Wine session no longer answers"
+      else
+        echo "$name: stopped after two hangs in a row ($last, then $current hung): the Wine session no longer answers"
+      fi
+      stopped=1
+      kq_ctest_stop
+    fi
+    last=$current
+  done
+}
 kq_ctest_stop() {
   if [ -n "${KQ_CTEST_PID:-}" ]; then kill -TERM "$KQ_CTEST_PID" 2>/dev/null; fi
 }
 
-# Adds up CTest's results of the runs RESULTS... (see kq_ctest): prints "PASSED FAILED HUNG",
-# HUNG being the names of the tests that hung and were tried again, comma-separated, or "-".
-# A test that did not run counts as failed (a failed fixture leaves its dependants "not
-# run"), unless CTest skipped it on purpose (SKIP_RETURN_CODE or SKIP_REGULAR_EXPRESSION) or
-# it is disabled. A run stopped before CTest wrote its JUnit file is counted from its log.
-kq_ctest_counts() {
-  python3 - "$@" <<'EOF'
-import re, sys, xml.etree.ElementTree as ET
-passed = failed = 0
-hung = []
-result = re.compile(r"Test +#\d+: (\S+) \.*\s*(?:\*\*\*)?(.*?)\s+[0-9.]+ sec$")
-for base in sys.argv[1:]:
-    last = {}
-    try:
-        with open(base + ".log", errors="replace") as log:
-            for line in log:
-                m = result.search(line.rstrip())
-                if m:
-                    last[m.group(1)] = m.group(2)
-                    if m.group(2).startswith("Timeout") and m.group(1) not in hung:
-                        hung.append(m.group(1))
-    except OSError:
-        pass
-    try:
-        suite = ET.parse(base + ".xml").getroot()
-    except (OSError, ET.ParseError):
-        for status in last.values():
-            if status == "Passed":
-                passed += 1
-            elif not status.startswith(("Not Run (Disabled)", "Skipped")):
-                failed += 1
-        continue
-    for case in suite.iter("testcase"):
-        status = case.get("status", "run")
-        skipped = case.find("skipped")
-        if status == "disabled":
-            continue
-        if status == "notrun":
-            if skipped is not None and skipped.get("message", "").startswith("SKIP_"):
-                continue
-            failed += 1
-        elif case.find("failure") is not None or case.find("error") is not None or status == "fail":
-            failed += 1
-        else:
-            passed += 1
-print(passed, failed, ",".join(hung) or "-")
-EOF
-}
+# kq_ctest_counts STAGE RESULTS [STAGE RESULTS...]: adds up CTest's results of the runs
+# RESULTS (see kq_ctest) and prints "PASSED FAILED SKIPPED HUNG", HUNG being the tests that
+# hung and were tried again as STAGE:NAME, comma-separated, or "-" (tools/lib/ctest_counts.py).
+kq_ctest_counts() { python3 "$ROOT/tools/lib/ctest_counts.py" "$@"; }

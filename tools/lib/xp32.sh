@@ -96,38 +96,55 @@ kq_xp32_env() {
 }
 
 # Creates the 32-bit prefix once (reused by later runs): booted, reporting Windows XP,
-# Managed=N, user folders made real. Every step has a time limit, and a prefix whose boot
-# failed or timed out is not marked ready, so the next run makes it again.
+# Managed=N, user folders made real. Under the emulator a new prefix's boot sometimes fails:
+# a Wine service crashes, or a process is left spinning in its fault handler so that the
+# Wine server never ends (seen on a fresh machine's first run). Each try has a time limit and
+# ends every process of the prefix when it fails; the prefix is then made again from nothing,
+# up to three times. What Wine printed is kept in $BUILD/xp32-prefix.log.
 kq_xp32_prefix() {
   if [ -f "$WINEPREFIX/.kq-ready" ]; then return 0; fi
+  local try
+  for try in 1 2 3; do
+    kq_prefix_remove
+    mkdir -p "$WINEPREFIX"
+    kq_xp32_prefix_try >"$BUILD/xp32-prefix.log" 2>&1 && { kq_prefix_finish; return 0; }
+    tail -n 5 "$BUILD/xp32-prefix.log" | sed 's/^/xp32:   /'
+    "$WINESERVER" -k 2>/dev/null
+    kq_prefix_kill_leftovers
+    [ "$try" = 3 ] || echo "xp32: making the 32-bit prefix again"
+  done
   kq_prefix_remove
-  mkdir -p "$WINEPREFIX"
-  # No debugger while the prefix is made: the crash dialog setting below does not exist yet,
-  # and a winedbg started during the first boot was seen to hang it.
-  WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winedbg.exe=d" kq_wait 200 "$WINE" wineboot -i </dev/null >/dev/null 2>&1 ||
-    { echo "xp32: wineboot failed or timed out" >&2; "$WINESERVER" -k 2>/dev/null; return 1; }
-  kq_wait 60 "$WINE" winecfg -v winxp </dev/null >/dev/null 2>&1 || { echo "xp32: winecfg failed" >&2; return 1; }
-  kq_wait 60 "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1 ||
+  return 1
+}
+
+# One try at making the prefix; fails with a line saying which step failed.
+kq_xp32_prefix_try() {
+  # No debugger while the prefix is made: a winedbg started for a service that crashed during
+  # the first boot or a later step was seen to hang there, and the Wine server never ended.
+  local -x WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winedbg.exe=d"
+  kq_wait 200 "$WINE" wineboot -i </dev/null ||
+    { echo "xp32: wineboot failed or timed out" >&2; return 1; }
+  kq_wait 60 "$WINE" winecfg -v winxp </dev/null || { echo "xp32: winecfg failed" >&2; return 1; }
+  kq_wait 60 "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f </dev/null ||
     { echo "xp32: reg add failed" >&2; return 1; }
   # Under qemu a Wine service can crash at session start; its backtrace is enough, a crash
   # dialog would cover the windows that the tests read from the screen.
-  kq_wait 60 "$WINE" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f </dev/null >/dev/null 2>&1 ||
+  kq_wait 60 "$WINE" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f </dev/null ||
     { echo "xp32: reg add failed" >&2; return 1; }
-  kq_wait 60 "$WINESERVER" -w || { "$WINESERVER" -k 2>/dev/null; echo "xp32: the prefix's Wine server did not end" >&2; return 1; }
+  kq_wait 60 "$WINESERVER" -w || { echo "xp32: the prefix's Wine server did not end" >&2; return 1; }
   grep -qx '"CurrentVersion"="5.1"' "$WINEPREFIX/system.reg" ||
     { echo "xp32: the prefix does not report Windows XP" >&2; return 1; }
-  kq_prefix_finish
 }
 
 # Configures and builds the test programs for 32-bit, aimed at the release executable.
 kq_xp32_build() {
   local dir="$BUILD/xp-tests"
   if [ ! -f "$dir/build.ninja" ]; then
-    cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/toolchain-xp-tests.cmake" \
+    timeout --foreground -k 10 300 cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/toolchain-xp-tests.cmake" \
       -DKQ_EXE_UNDER_TEST="$BUILD/xp/KQLumenta.exe" >/dev/null || return 1
   fi
   # kq_e2e depends on every program the tests start (the probes); the unit tests stay 64-bit.
-  ninja -C "$dir" kq_e2e keepalive || return 1
+  timeout --foreground -k 10 1800 ninja -C "$dir" kq_e2e keepalive open_folder || return 1
 }
 
 # One XP stage at a time on this machine: the binfmt entry is machine-wide, and two emulated
@@ -198,11 +215,13 @@ kq_xp32_stage_run() {
   t=$(kq_now)
   kq_xvfb_start 9>&- || exit 1
   kq_xp32_prefix 9>&- || { echo "xp32: cannot create the 32-bit Wine prefix"; exit 1; }
-  # Emulated 32-bit Wine needs 8-30 s to bring up its services and the desktop. Now and then
-  # a service crashes there and the session never comes up; it is started again.
+  # Emulated 32-bit Wine needs 8-40 s to bring up its services and the desktop, and the
+  # shell's file browser starts once with them (kq_shell_start). Now and then a service or the
+  # shell crashes there and the session never comes up; it is started again.
   local attempt
   for attempt in 1 2 3; do
-    kq_session_start "$BUILD/xp-tests/tests/keepalive.exe" 20 9>&- && break
+    kq_session_start "$BUILD/xp-tests/tests/keepalive.exe" 20 9>&- &&
+      kq_shell_start "$BUILD/xp-tests/tests/open_folder.exe" 9>&- && break
     kq_session_stop 9>&-
     [ "$attempt" = 3 ] && exit 1
     echo "xp32: starting the session again"
