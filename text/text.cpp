@@ -19,14 +19,23 @@ int CopyText(wchar_t *destination, const wchar_t *source, int capacity)
     return AppendText(destination, source, capacity);
 }
 
-int JoinPath(wchar_t (&destination)[PathCapacity], const wchar_t *directory, const wchar_t *name)
+int CopyTextAtMost(wchar_t *destination, const wchar_t *source, int count, int capacity)
 {
+    // The limits are tested first: the unit after the last one counted is never read.
+    if (count > capacity - 1)
+        count = capacity - 1;
     int n = 0;
-    while (n < PathCapacity - 1 && directory[n] != 0) {
-        destination[n] = directory[n];
+    while (n < count && source[n] != 0) {
+        destination[n] = source[n];
         n++;
     }
     destination[n] = 0;
+    return n;
+}
+
+int JoinPath(wchar_t (&destination)[PathCapacity], const wchar_t *directory, const wchar_t *name)
+{
+    CopyText(destination, directory);
     AppendText(destination, L"\\");
     return AppendText(destination, name);
 }
@@ -43,6 +52,13 @@ int FormatUnsigned(unsigned int value, wchar_t (&destination)[NumberCapacity])
         destination[i] = digits[count - 1 - i];
     destination[count] = 0;
     return count;
+}
+
+int AppendNumber(wchar_t *destination, unsigned int value, int capacity)
+{
+    wchar_t digits[NumberCapacity];
+    FormatUnsigned(value, digits);
+    return AppendText(destination, digits, capacity);
 }
 
 int TextLength(const wchar_t *text)
