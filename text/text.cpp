@@ -7,7 +7,8 @@ int AppendText(wchar_t *destination, const wchar_t *source, int capacity)
     int p = 0;
     while (p < capacity - 1 && destination[p] != 0)
         p++;
-    while (*source != 0 && p < capacity - 1)
+    // The room is tested first: no unit of source is read that could not be written.
+    while (p < capacity - 1 && *source != 0)
         destination[p++] = *source++;
     destination[p] = 0;
     return p;
@@ -21,16 +22,8 @@ int CopyText(wchar_t *destination, const wchar_t *source, int capacity)
 
 int CopyTextAtMost(wchar_t *destination, const wchar_t *source, int count, int capacity)
 {
-    // The limits are tested first: the unit after the last one counted is never read.
-    if (count > capacity - 1)
-        count = capacity - 1;
-    int n = 0;
-    while (n < count && source[n] != 0) {
-        destination[n] = source[n];
-        n++;
-    }
-    destination[n] = 0;
-    return n;
+    // A copy into count + 1 units stops after count of them, without reading the next.
+    return CopyText(destination, source, count < capacity - 1 ? count + 1 : capacity);
 }
 
 int JoinPath(wchar_t (&destination)[PathCapacity], const wchar_t *directory, const wchar_t *name)
