@@ -20,12 +20,6 @@ int CopyText(wchar_t *destination, const wchar_t *source, int capacity)
     return AppendText(destination, source, capacity);
 }
 
-int CopyTextAtMost(wchar_t *destination, const wchar_t *source, int count, int capacity)
-{
-    // A copy into count + 1 units stops after count of them, without reading the next.
-    return CopyText(destination, source, count < capacity - 1 ? count + 1 : capacity);
-}
-
 int JoinPath(wchar_t (&destination)[PathCapacity], const wchar_t *directory, const wchar_t *name)
 {
     CopyText(destination, directory);

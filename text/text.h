@@ -24,12 +24,6 @@ int AppendText(wchar_t *destination, const wchar_t *source, int capacity);
 // Copies source over whatever destination holds (an append to an empty text).
 int CopyText(wchar_t *destination, const wchar_t *source, int capacity);
 
-// Copies the units of source up to its first NUL but never more than count of them, so a
-// text whose end is known by its length (a platform buffer that may lack a terminator, a
-// field before a separator) is cut there, and like every write cut to capacity - 1 units;
-// returns the length copied.
-int CopyTextAtMost(wchar_t *destination, const wchar_t *source, int count, int capacity);
-
 // Appends value in decimal (FormatUnsigned's digits); returns the new length in units.
 int AppendNumber(wchar_t *destination, unsigned int value, int capacity);
 
@@ -39,10 +33,15 @@ template <int N>
 inline int AppendText(wchar_t (&destination)[N], const wchar_t *source) { return AppendText(destination, source, N); }
 template <int N>
 inline int CopyText(wchar_t (&destination)[N], const wchar_t *source) { return CopyText(destination, source, N); }
+
+// Copies the units of source up to its first NUL but never more than count of them (nor more
+// than the array holds), so a text whose end is known by its length (a platform buffer that
+// may lack a terminator, a field before a separator) is cut there; returns the length copied.
+// A copy into count + 1 units stops after count of them without reading the next unit.
 template <int N>
 inline int CopyTextAtMost(wchar_t (&destination)[N], const wchar_t *source, int count)
 {
-    return CopyTextAtMost(destination, source, count, N);
+    return CopyText(destination, source, count < N - 1 ? count + 1 : N);
 }
 template <int N>
 inline int AppendNumber(wchar_t (&destination)[N], unsigned int value) { return AppendNumber(destination, value, N); }
