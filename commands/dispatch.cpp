@@ -1,29 +1,43 @@
 // The decoding of the main window's control identifiers (see dispatch.h): a click and a
-// shortcut alike come here through WM_COMMAND. The two column ranges are tested whole, every
-// other button by its own identifier.
+// shortcut alike come here through WM_COMMAND. The two column ranges are tested whole, in one
+// comparison each, every other button by its own identifier in a table.
 #include "dispatch.h"
 #include "../config/menu_config.h"
 #include "../ids/control_ids.h"
 
+// The buttons that stand alone, each identifier with its action: "Salir", the product folder
+// and the tool row.
+struct ButtonAction {
+    unsigned int id;
+    CommandAction action;
+};
+static const ButtonAction SingleButtons[] = {
+    {FolderButtonId, CommandOpenFolder},
+    {ExitButtonId, CommandExit},
+    {VerifyToolId, CommandInstallCheck},
+    {InstallersToolId, CommandOpenInstallers},
+    {SerialPortsToolId, CommandSerialPorts},
+    {ScanToolId, CommandRunScanTool},
+    {UtilitiesToolId, CommandUtilitiesWindow},
+    {AboutToolId, CommandAbout},
+};
+
 Command DecideCommand(unsigned int id)
 {
+    // One unsigned comparison tests a whole range: identifiers below its first wrap round.
+    unsigned int program = id - ProgramButtonId;
+    unsigned int document = id - DocumentButtonId;
     Command command = {CommandNone, 0};
-    if (id >= ProgramButtonId && id < ProgramButtonId + ProgramCount) {
+    if (program < ProgramCount) {
         command.action = CommandLaunchProgram;
-        command.index = (int)(id - ProgramButtonId);
-    } else if (id >= DocumentButtonId && id < DocumentButtonId + DocumentCount) {
+        command.index = (int)program;
+    } else if (document < DocumentCount) {
         command.action = CommandOpenDocument;
-        command.index = (int)(id - DocumentButtonId);
+        command.index = (int)document;
     } else {
-        switch (id) {
-        case FolderButtonId: command.action = CommandOpenFolder; break;
-        case ExitButtonId: command.action = CommandExit; break;
-        case VerifyToolId: command.action = CommandInstallCheck; break;
-        case InstallersToolId: command.action = CommandOpenInstallers; break;
-        case SerialPortsToolId: command.action = CommandSerialPorts; break;
-        case ScanToolId: command.action = CommandRunScanTool; break;
-        case UtilitiesToolId: command.action = CommandUtilitiesWindow; break;
-        case AboutToolId: command.action = CommandAbout; break;
+        for (const ButtonAction &button : SingleButtons) {
+            if (button.id == id)
+                command.action = button.action;
         }
     }
     return command;
