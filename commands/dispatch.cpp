@@ -1,42 +1,44 @@
-// Command handling of the main window: every WM_COMMAND comes here, a click and a shortcut
-// alike. The identifier alone decides; whole ranges are tested in one comparison each.
+// The decoding of the main window's control identifiers (see dispatch.h): a click and a
+// shortcut alike come here through WM_COMMAND. The two column ranges are tested whole, in one
+// comparison each, every other button by its own identifier in a table.
 #include "dispatch.h"
-#include "launch.h"
-#include "tool_row.h"
 #include "../config/menu_config.h"
 #include "../ids/control_ids.h"
 
+// The buttons that stand alone, each identifier with its action: "Salir", the product folder
+// and the tool row.
+struct ButtonAction {
+    unsigned int id;
+    CommandAction action;
+};
+static const ButtonAction SingleButtons[] = {
+    {FolderButtonId, CommandOpenFolder},
+    {ExitButtonId, CommandExit},
+    {VerifyToolId, CommandInstallCheck},
+    {InstallersToolId, CommandOpenInstallers},
+    {SerialPortsToolId, CommandSerialPorts},
+    {ScanToolId, CommandRunScanTool},
+    {UtilitiesToolId, CommandUtilitiesWindow},
+    {AboutToolId, CommandAbout},
+};
+
 Command DecideCommand(unsigned int id)
 {
+    // One unsigned comparison tests a whole range: identifiers below its first wrap round.
+    unsigned int program = id - ProgramButtonId;
+    unsigned int document = id - DocumentButtonId;
     Command command = {CommandNone, 0};
-    if (id >= ProgramButtonId && id < ProgramButtonId + ProgramCount) {
+    if (program < ProgramCount) {
         command.action = CommandLaunchProgram;
-        command.index = (int)(id - ProgramButtonId);
-    } else if (id == ExitButtonId) {
-        command.action = CommandExit;
-    } else if (id == FolderButtonId) {
-        command.action = CommandOpenFolder;
-    } else if (id >= DocumentButtonId && id < DocumentButtonId + DocumentCount) {
+        command.index = (int)program;
+    } else if (document < DocumentCount) {
         command.action = CommandOpenDocument;
-        command.index = (int)(id - DocumentButtonId);
-    } else if (id == UtilitiesToolId) {
-        command.action = CommandUtilitiesWindow;
-    } else if (id >= ToolButtonFirstId && id <= ToolButtonLastId) {
-        command.action = CommandToolRow;
-        command.index = (int)id;
+        command.index = (int)document;
+    } else {
+        for (const ButtonAction &button : SingleButtons) {
+            if (button.id == id)
+                command.action = button.action;
+        }
     }
     return command;
-}
-
-void HandleCommand(HWND window, Command command)
-{
-    switch (command.action) {
-    case CommandNone: break;
-    case CommandLaunchProgram: LaunchProgram(window, command.index); break;
-    case CommandExit: DestroyWindow(window); break;
-    case CommandOpenFolder: OpenProductFolder(window); break;
-    case CommandOpenDocument: OpenDocument(window, command.index); break;
-    case CommandToolRow: RunToolCommand(window, (unsigned int)command.index); break;
-    case CommandUtilitiesWindow: break;  // the main window's own (see dispatch.h)
-    }
 }

@@ -1,27 +1,27 @@
-// Command handling of the main window: which action a control identifier means, and the
-// carrying out of every action but one: the utilities window is a window, so the main
-// window opens it itself for CommandUtilitiesWindow.
+// Which action a control identifier of the main window means: the one place where the
+// identifiers of the column buttons, "Salir" and the tool row are decoded. Pure code: the
+// main window's OnCommand carries each action out with one call.
 #pragma once
-#include <windows.h>
 
 enum CommandAction {
     CommandNone,
-    CommandLaunchProgram,   // index 0..5
-    CommandExit,
+    CommandLaunchProgram,    // index 0..5
     CommandOpenFolder,
-    CommandOpenDocument,    // index 0..6
-    CommandToolRow,         // index: the identifier itself, 1301..1306 but 1304
-    CommandUtilitiesWindow  // 1304, "Utilidades"
+    CommandExit,
+    CommandOpenDocument,     // index 0..6
+    CommandInstallCheck,     // "Verificar", F5
+    CommandOpenInstallers,   // "Instaladores"
+    CommandSerialPorts,      // "Puertos COM"
+    CommandRunScanTool,      // "DE-Rede"
+    CommandUtilitiesWindow,  // "Utilidades", F2
+    CommandAbout             // "Acerca de", F1
 };
 
 struct Command {
     CommandAction action;
-    int index;
+    int index;  // the program or document entry; 0 for every other action
 };
 
-// Pure: the action for an identifier (the low word of WM_COMMAND's wParam).
+// The action for an identifier (the low word of WM_COMMAND's wParam); CommandNone for any
+// identifier that is no button of the main window.
 Command DecideCommand(unsigned int id);
-
-// Carries out command for the main window, window: the owner of every box it shows.
-// CommandUtilitiesWindow is left to the caller.
-void HandleCommand(HWND window, Command command);

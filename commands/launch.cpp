@@ -15,7 +15,7 @@ static void ShowMissing(HWND owner, const wchar_t *text, const wchar_t *path)
 {
     static wchar_t message[MissingMessageCapacity];
     BuildMissingMessage(message, text, path);
-    ShowMessage(owner, message, MB_OK | MB_ICONWARNING);
+    ShowWarning(owner, message);
 }
 
 void LaunchProgram(HWND owner, int index)
@@ -56,5 +56,5 @@ void OpenProductFolder(HWND owner)
     if (IsFolderPresent(Config.folderPath))
         ShellOpen(Config.folderPath, NULL, SW_SHOWNORMAL);
     else
-        ShowMessage(owner, MissingFolderText, MB_OK | MB_ICONWARNING);
+        ShowWarning(owner, MissingFolderText);
 }

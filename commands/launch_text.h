@@ -2,10 +2,11 @@
 // documents are web pages, and the exact texts handed to Notepad and the warning box. Pure
 // code (launch_text.cpp): no platform calls, so any input can be given to it.
 #pragma once
+#include "../text/text.h"
 
 enum {
-    NotepadParametersCapacity = 268,
-    MissingMessageCapacity = 520
+    NotepadParametersCapacity = PathTextCapacity,          // the quoted path
+    MissingMessageCapacity = PathCapacity + PathCapacity   // the warning text, then the path
 };
 
 extern const wchar_t MissingProgramText[];   // programs 1 to 5

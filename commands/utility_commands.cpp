@@ -19,26 +19,29 @@ static const wchar_t HelpMissingText[] =
     L"No se encontr\u00F3 la ayuda de RU-dodi.\r\n\r\n"
     L"Descomprime RU-dodi-obd.zip en:\r\nC:\\KQ-lumenta-XP\\RU-dodi-obd";
 
-// The ten buttons' commands in button order, identifier UtilityButtonFirstId + position.
-static const UtilityCommand UtilityCommands[UtilityButtonCount] = {
-    {UtilitySystemTool, L"devmgmt.msc"},
-    {UtilitySystemTool, L"services.msc"},
-    {UtilitySystemTool, L"ncpa.cpl"},
-    {UtilitySystemTool, L"control.exe"},
-    {UtilityMyDocuments, NULL},
-    {UtilityPrintManual, NULL},
-    {UtilityRestart, NULL},
-    {UtilityPowerOff, NULL},
-    {UtilityLocalHelp, NULL},
-    {UtilityClose, NULL},
+// Top to bottom: the window makes its buttons from these labels, and a click runs the action
+// beside the label.
+const UtilityButton UtilityButtons[] = {
+    {L"Administrador de dispositivos", {UtilitySystemTool, L"devmgmt.msc"}},
+    {L"Servicios de Windows", {UtilitySystemTool, L"services.msc"}},
+    {L"Conexiones de red", {UtilitySystemTool, L"ncpa.cpl"}},
+    {L"Panel de control", {UtilitySystemTool, L"control.exe"}},
+    {L"Mis documentos", {UtilityMyDocuments, NULL}},
+    {L"Imprimir manual breve", {UtilityPrintManual, NULL}},
+    {L"Reiniciar el equipo", {UtilityRestart, NULL}},
+    {L"Apagar el equipo", {UtilityPowerOff, NULL}},
+    {L"Abrir RU-dodi (ayuda local)", {UtilityLocalHelp, NULL}},
+    {L"Cerrar", {UtilityClose, NULL}},
 };
+
+static_assert(CountOf(UtilityButtons) == UtilityButtonCount, "one record per utilities identifier");
 
 UtilityCommand DecideUtilityCommand(unsigned int id)
 {
     // One unsigned comparison tests the whole range: identifiers below the first wrap round.
     unsigned int position = id - UtilityButtonFirstId;
     if (position < UtilityButtonCount)
-        return UtilityCommands[position];
+        return UtilityButtons[position].command;
     UtilityCommand none = {UtilityNone, NULL};
     return none;
 }
@@ -54,15 +57,10 @@ unsigned int ShutDownFlags(bool restart)
     return restart ? EWX_REBOOT | EWX_FORCEIFHUNG : EWX_SHUTDOWN | EWX_POWEROFF | EWX_FORCEIFHUNG;
 }
 
-static void ShowUtilityWarning(HWND owner, const wchar_t *text)
-{
-    ShowMessage(owner, text, MB_OK | MB_ICONWARNING);
-}
-
 static void OpenSystemTool(HWND owner, const wchar_t *name)
 {
     if (!ShellOpen(name, NULL, SW_SHOWNORMAL))
-        ShowUtilityWarning(owner, ToolFailedText);
+        ShowWarning(owner, ToolFailedText);
 }
 
 static void OpenMyDocuments()
@@ -82,7 +80,7 @@ static void PrintShortManual(HWND owner)
     // Always the product folder's manual, whatever the document entries name.
     JoinPath(manual, Config.folderPath, L"Manual_Breve.txt");
     if (!IsFilePresent(manual)) {
-        ShowUtilityWarning(owner, ManualMissingText);
+        ShowWarning(owner, ManualMissingText);
         return;
     }
     // Notepad prints through its /p switch; hidden, it shows no window while it does.
@@ -119,7 +117,7 @@ static void OpenLocalHelp(HWND owner)
     BuildHelpPagePaths(first, second, Config.folderPath, Config.programDir);
     const wchar_t *page = IsFilePresent(first) ? first : second;
     if (!IsFilePresent(page)) {
-        ShowUtilityWarning(owner, HelpMissingText);
+        ShowWarning(owner, HelpMissingText);
         return;
     }
     ShellOpen(page, NULL, SW_SHOWNORMAL);

@@ -24,6 +24,16 @@ struct UtilityCommand {
     const wchar_t *tool;  // only for UtilitySystemTool, else null
 };
 
+// One button of the utilities window: its label and what it does.
+struct UtilityButton {
+    const wchar_t *label;
+    UtilityCommand command;
+};
+
+// The window's buttons from top to bottom, UtilityButtonCount of them: the window makes
+// them from this table, and the button at position k carries UtilityButtonFirstId + k.
+extern const UtilityButton UtilityButtons[];
+
 // Pure decisions.
 UtilityCommand DecideUtilityCommand(unsigned int id);
 const wchar_t *ShutDownQuestion(bool restart);

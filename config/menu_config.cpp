@@ -44,12 +44,7 @@ static const wchar_t *const DefaultDocumentLabels[DocumentCount] = {
 void InitPathsFromModule(MenuConfig *config, const wchar_t *modulePath)
 {
     // The platform may fill all 260 units without a terminator: never copy more than 259.
-    int n = 0;
-    while (n < PathCapacity - 1 && modulePath[n] != 0) {
-        config->programDir[n] = modulePath[n];
-        n++;
-    }
-    config->programDir[n] = 0;
+    int n = CopyTextAtMost(config->programDir, modulePath, PathCapacity - 1);
 
     int lastSlash = -1;
     for (int i = 0; i < n; i++) {

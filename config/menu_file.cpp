@@ -4,16 +4,7 @@
 #include <windows.h>
 #include "menu_file.h"
 #include "menu_file_text.h"
-
-static const wchar_t ProgramsSection[] = L"programas";
-static const wchar_t DocumentsSection[] = L"archivos";
-static const wchar_t MenuSection[] = L"menu";
-
-static bool IsMenuFilePresent(const MenuConfig *config)
-{
-    // A missing name reads as all bits set, so it fails like a folder of that name.
-    return (GetFileAttributesW(config->menuFilePath) & FILE_ATTRIBUTE_DIRECTORY) == 0;
-}
+#include "../system/presence.h"
 
 // Reads key index + 1 of section into entry (index counts from 0).
 static void ReadMenuEntry(const MenuConfig *config, const wchar_t *section, int index, MenuEntry *entry)
@@ -46,7 +37,8 @@ static void WriteDefaultMenuFile(const MenuConfig *config)
 
 void LoadMenuFile(MenuConfig *config)
 {
-    if (IsMenuFilePresent(config)) {
+    // A folder named menu.ini fails the file test like a missing file, and is never replaced.
+    if (IsFilePresent(config->menuFilePath)) {
         for (int i = 0; i < ProgramCount; i++)
             ReadMenuEntry(config, ProgramsSection, i, &config->programs[i]);
         for (int i = 0; i < DocumentCount; i++)
@@ -55,20 +47,20 @@ void LoadMenuFile(MenuConfig *config)
         // "carpeta" empty or starting with 0 keeps the current folder; the short first read
         // only looks at the first unit, the second takes the whole value.
         wchar_t probe[64];
-        GetPrivateProfileStringW(MenuSection, L"carpeta", config->folderPath, probe, CountOf(probe),
+        GetPrivateProfileStringW(MenuSection, FolderKey, config->folderPath, probe, CountOf(probe),
                                  config->menuFilePath);
         if (probe[0] != 0 && probe[0] != L'0') {
-            GetPrivateProfileStringW(MenuSection, L"carpeta", config->folderPath, config->folderPath,
+            GetPrivateProfileStringW(MenuSection, FolderKey, config->folderPath, config->folderPath,
                                      CountOf(config->folderPath), config->menuFilePath);
         }
 
-        GetPrivateProfileStringW(MenuSection, L"etiqueta_carpeta", config->folderLabel, config->folderLabel,
+        GetPrivateProfileStringW(MenuSection, FolderLabelKey, config->folderLabel, config->folderLabel,
                                  CountOf(config->folderLabel), config->menuFilePath);
 
         config->showIcons =
-            GetPrivateProfileIntW(MenuSection, L"iconos", 1, config->menuFilePath) != 0 ? 1 : 0;
+            GetPrivateProfileIntW(MenuSection, IconsKey, 1, config->menuFilePath) != 0 ? 1 : 0;
     }
 
-    if (!IsMenuFilePresent(config))
+    if (!IsFilePresent(config->menuFilePath))
         WriteDefaultMenuFile(config);
 }

@@ -8,6 +8,14 @@ enum {
     DefaultMenuTextCapacity = 2600  // the default file's text (and its ANSI bytes)
 };
 
+// The names in menu.ini, one set for the reader and the default file alike.
+extern const wchar_t MenuSection[];       // "menu": the keys below
+extern const wchar_t IconsKey[];          // "iconos": 0 hides the column icons
+extern const wchar_t FolderKey[];         // "carpeta": the product folder
+extern const wchar_t FolderLabelKey[];    // "etiqueta_carpeta": its button's text
+extern const wchar_t ProgramsSection[];   // "programas": keys 1 to 6, "path|label"
+extern const wchar_t DocumentsSection[];  // "archivos": keys 1 to 7, "path|label"
+
 // Splits a list value "path|label" into entry: an empty part leaves that field as it was.
 void ApplyMenuValue(const wchar_t *value, MenuEntry *entry);
 

@@ -4,22 +4,23 @@
 #pragma once
 
 enum {
-    ProgramButtonId = 1101,   // 1101..1106 programs, 1107 product folder
+    ProgramButtonId = 1101,   // 1101..1106 programs, then the product folder: the left column
     FolderButtonId = 1107,
     ExitButtonId = 1108,
     DocumentButtonId = 1201,  // 1201..1207
-    ToolButtonFirstId = 1301, // 1301..1306, see the tool row table
-    ToolButtonLastId = 1306,
-    VerifyToolId = 1301,
-    InstallersToolId = 1302,
-    SerialPortsToolId = 1303,
-    UtilitiesToolId = 1304,
-    AboutToolId = 1305,
-    ScanToolId = 1306,
+
+    // The tool row's buttons in the order they were added, which is not the order of the row
+    // (ui/tool_row.h): a new one goes last, just before ToolButtonEndId.
+    ToolButtonFirstId = 1301,
+    VerifyToolId = ToolButtonFirstId,  // 1301
+    InstallersToolId,                  // 1302
+    SerialPortsToolId,                 // 1303
+    UtilitiesToolId,                   // 1304
+    AboutToolId,                       // 1305
+    ScanToolId,                        // 1306
+    ToolButtonEndId,                   // one past the last tool identifier
+
     UtilityButtonFirstId = 1401  // 1401..1410, the utilities window's buttons in their order
 };
 
-enum {
-    ToolButtonCount = 6,
-    UtilityButtonCount = 10
-};
+enum { UtilityButtonCount = 10 };

@@ -7,9 +7,12 @@ enum {
     BannerWidth = 492,
     BannerHeight = 91,
     BannerPixelBytes = 134316,   // 91 rows of 1,476 bytes, bottom row first
-    AppIconBytes = 4264,         // 32 x 32
-    ButtonIconBytes = 2440,      // 24 x 24
-    ButtonIconCount = 14
+    AppIconSize = 32,            // pixels, square
+    AppIconBytes = 4264,
+    ButtonIconSize = 24,
+    ButtonIconBytes = 2440,
+    ButtonIconCount = 14,
+    IconResourceVersion = 0x00030000  // the icon-resource format version the icons are made from
 };
 
 extern "C" {

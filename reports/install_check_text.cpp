@@ -4,7 +4,7 @@
 #include "install_check_text.h"
 
 // Six programs, the product folder and seven documents: a fixed number, never counted.
-enum { InstallItemCount = 14 };
+enum { InstallItemCount = ProgramCount + 1 + DocumentCount };
 
 // Each item line opens with a status field of exactly 9 units.
 static const wchar_t PresentField[] = L"  OK     ";
@@ -60,13 +60,10 @@ unsigned int BuildInstallCheckText(const MenuConfig *config, PresenceTest fileTe
         AppendText(report, line);
     }
 
-    wchar_t number[NumberCapacity];
     AppendText(report, L"\r\nElementos revisados: ");
-    FormatUnsigned(InstallItemCount, number);
-    AppendText(report, number);
+    AppendNumber(report, InstallItemCount);
     AppendText(report, L"     Faltan: ");
-    FormatUnsigned(missing, number);
-    AppendText(report, number);
+    AppendNumber(report, missing);
 
     if (missing > 0)
         AppendText(report, L"\r\n\r\nRevisa las rutas o edita menu.ini.");

@@ -9,32 +9,22 @@ static const wchar_t NoPortText[] =
     L"Conecta el cable USB-serie, instala su driver y vuelve a intentar.\r\n"
     L"Los cables con chip CH340 o FTDI necesitan driver aparte en Windows XP.";
 
-// Copies the units of source up to its first NUL, but never more than count units, so that
-// a registry text without a terminator is cut at the length the call returned.
-static void CopyBoundedText(wchar_t *destination, const wchar_t *source, unsigned long count)
-{
-    unsigned long n = 0;
-    while (n < count && source[n] != 0) {
-        destination[n] = source[n];
-        n++;
-    }
-    destination[n] = 0;
-}
-
 // Appends the line of one port: two spaces, the port, three spaces, the device in parentheses.
 static void AppendPortLine(wchar_t (&report)[SerialReportCapacity], const SerialValue *value)
 {
     wchar_t port[SerialDataBytes / 2 + 1];
     wchar_t device[SerialNameCapacity];
 
+    // A registry text need not end in a NUL: it is cut at the length the call returned,
+    // itself held to the buffer it was returned in.
     unsigned long dataBytes = value->dataBytes;
     if (dataBytes > SerialDataBytes)
         dataBytes = SerialDataBytes;
-    CopyBoundedText(port, value->data, dataBytes / 2);
+    CopyTextAtMost(port, value->data, (int)(dataBytes / 2));
     unsigned long nameLength = value->nameLength;
     if (nameLength > SerialNameCapacity - 1)
         nameLength = SerialNameCapacity - 1;
-    CopyBoundedText(device, value->name, nameLength);
+    CopyTextAtMost(device, value->name, (int)nameLength);
 
     AppendText(report, L"  ");
     AppendText(report, port);

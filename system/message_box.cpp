@@ -6,3 +6,8 @@ int ShowMessage(HWND owner, const wchar_t *text, UINT flags)
 {
     return MessageBoxW(owner, text, L"KQ LUMENTA", flags);
 }
+
+void ShowWarning(HWND owner, const wchar_t *text)
+{
+    ShowMessage(owner, text, MB_OK | MB_ICONWARNING);
+}

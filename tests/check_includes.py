@@ -12,7 +12,7 @@ import re
 import sys
 
 # Lowest first: a folder may include the ones before it, never the ones after it.
-LAYERS = ["text", "images", "config", "system", "reports", "commands", "ui", "app"]
+LAYERS = ["text", "images", "system", "config", "reports", "commands", "ui", "app"]
 # The control identifiers: any layer may include them; they include nothing of ours.
 LEAF = "ids"
 SOURCE_ENDINGS = (".h", ".cpp")

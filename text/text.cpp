@@ -7,7 +7,8 @@ int AppendText(wchar_t *destination, const wchar_t *source, int capacity)
     int p = 0;
     while (p < capacity - 1 && destination[p] != 0)
         p++;
-    while (*source != 0 && p < capacity - 1)
+    // The room is tested first: no unit of source is read that could not be written.
+    while (p < capacity - 1 && *source != 0)
         destination[p++] = *source++;
     destination[p] = 0;
     return p;
@@ -21,12 +22,7 @@ int CopyText(wchar_t *destination, const wchar_t *source, int capacity)
 
 int JoinPath(wchar_t (&destination)[PathCapacity], const wchar_t *directory, const wchar_t *name)
 {
-    int n = 0;
-    while (n < PathCapacity - 1 && directory[n] != 0) {
-        destination[n] = directory[n];
-        n++;
-    }
-    destination[n] = 0;
+    CopyText(destination, directory);
     AppendText(destination, L"\\");
     return AppendText(destination, name);
 }
@@ -43,6 +39,13 @@ int FormatUnsigned(unsigned int value, wchar_t (&destination)[NumberCapacity])
         destination[i] = digits[count - 1 - i];
     destination[count] = 0;
     return count;
+}
+
+int AppendNumber(wchar_t *destination, unsigned int value, int capacity)
+{
+    wchar_t digits[NumberCapacity];
+    FormatUnsigned(value, digits);
+    return AppendText(destination, digits, capacity);
 }
 
 int TextLength(const wchar_t *text)

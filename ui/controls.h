@@ -4,6 +4,10 @@
 #include <windows.h>
 #include "layout.h"
 
+// The styles both windows give their push buttons and their lines of plain text.
+const DWORD ButtonStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
+const DWORD TextStaticStyle = WS_CHILD | WS_VISIBLE | SS_LEFT;
+
 // A child of window at rect: extended style 0, identifier id (0 for statics), no creation
 // data, the instance of window itself. NULL when it could not be made.
 HWND CreateChild(HWND window, const wchar_t *className, const wchar_t *text, DWORD style, ControlRect rect, int id);

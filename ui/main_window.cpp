@@ -1,41 +1,39 @@
 // The main window "KQLumentaMenu": the class, the window and every control in it, the
 // relayout on WM_SIZE, the background with its accent strip, the colours of the statics,
-// the two timers and the end of the window. What the buttons do is the command dispatch's.
+// the two timers, the commands of its buttons and the end of the window.
 #include "main_window.h"
 #include "controls.h"
 #include "drawing.h"
 #include "layout.h"
 #include "status_line.h"
+#include "tool_row.h"
 #include "utilities_window.h"
 #include "../commands/dispatch.h"
+#include "../commands/launch.h"
+#include "../commands/tool_commands.h"
 #include "../config/menu_config.h"
 #include "../ids/control_ids.h"
 #include "../images/images.h"
+#include "../reports/about_box.h"
+#include "../reports/install_check.h"
+#include "../reports/serial_ports.h"
+
+// The left column is made and moved as ProgramButtonId + row for its seven rows: the six
+// programs, then the product folder; the right column holds the seven documents.
+static_assert(FolderButtonId == ProgramButtonId + ProgramCount, "the folder button follows the six programs");
+static_assert((int)ColumnRowCount == ProgramCount + 1 && (int)ColumnRowCount == DocumentCount, "seven rows in each column");
 
 static const wchar_t LauncherClassName[] = L"KQLumentaMenu";
 static const DWORD LauncherStyle = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
-static const DWORD ButtonStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
-static const DWORD TextStaticStyle = WS_CHILD | WS_VISIBLE | SS_LEFT;
 static const DWORD IconStaticStyle = WS_CHILD | WS_VISIBLE | SS_ICON;
 static const DWORD BitmapStaticStyle = WS_CHILD | WS_VISIBLE | SS_BITMAP;
-
-// The tool row from left to right: "DE-Rede", fourth, carries 1306.
-static const wchar_t *const ToolLabels[ToolButtonCount] = {
-    L"Verificar", L"Instaladores", L"Puertos COM", L"DE-Rede", L"Utilidades", L"Acerca de",
-};
-static const int ToolIds[ToolButtonCount] = {
-    VerifyToolId, InstallersToolId, SerialPortsToolId, ScanToolId, UtilitiesToolId, AboutToolId,
-};
-
-static const ControlRect BannerRect = {0, 0, BannerWidth, BannerHeight};
-static const ControlRect LeftHeaderRect = {16, 98, 225, 12};
-static const ControlRect RightHeaderRect = {251, 98, 225, 12};
 
 // The launcher's icon, made afresh for each use (class icon, small class icon, window icon).
 static HICON CreateAppIcon()
 {
-    return CreateIconFromResourceEx((PBYTE)AppIcon, AppIconBytes, TRUE, 0x00030000, 32, 32, LR_DEFAULTCOLOR);
+    return CreateIconFromResourceEx((PBYTE)AppIcon, AppIconBytes, TRUE, IconResourceVersion, AppIconSize, AppIconSize,
+                                    LR_DEFAULTCOLOR);
 }
 
 static void SetWindowIcon(HWND window)
@@ -53,8 +51,8 @@ static void CreateButtonIcon(HWND window, LayoutColumn column, int row, int icon
     HWND iconStatic = CreateChild(window, L"STATIC", L"", IconStaticStyle, ColumnIconRect(column, row), 0);
     if (!iconStatic)
         return;
-    HICON icon = CreateIconFromResourceEx((PBYTE)ButtonIcons[iconIndex], ButtonIconBytes, TRUE, 0x00030000,
-                                          24, 24, LR_DEFAULTCOLOR);
+    HICON icon = CreateIconFromResourceEx((PBYTE)ButtonIcons[iconIndex], ButtonIconBytes, TRUE, IconResourceVersion,
+                                          ButtonIconSize, ButtonIconSize, LR_DEFAULTCOLOR);
     if (icon)
         SendMessageW(iconStatic, STM_SETICON, (WPARAM)icon, 0);
 }
@@ -93,8 +91,8 @@ static void CreateColumns(HWND window)
 static void CreateToolRow(HWND window)
 {
     for (int k = 0; k < ToolButtonCount; k++) {
-        HWND tool = CreateChild(window, L"BUTTON", ToolLabels[k], ButtonStyle, ToolButtonRect(k, CreationWidth),
-                                ToolIds[k]);
+        HWND tool = CreateChild(window, L"BUTTON", ToolRow[k].label, ButtonStyle, ToolButtonRect(k, CreationWidth),
+                                ToolRow[k].id);
         GiveFont(tool, ToolFont);
     }
 }
@@ -127,14 +125,13 @@ static void LayoutControls(HWND window, unsigned int width)
     for (int row = 0; row < ColumnRowCount; row++)
         MoveControl(GetDlgItem(window, DocumentButtonId + row), ColumnButtonRect(RightColumn, row, width, showIcons));
     for (int k = 0; k < ToolButtonCount; k++)
-        MoveControl(GetDlgItem(window, ToolIds[k]), ToolButtonRect(k, width));
+        MoveControl(GetDlgItem(window, ToolRow[k].id), ToolButtonRect(k, width));
 }
 
 static void PaintBackground(HWND window, HDC dc)
 {
     RECT client = FillBackground(window, dc);
-    // Two pixels between the banner (ending at 91) and the headers (from 98), 16 from each side.
-    RECT strip = {16, 94, client.right - 16, 96};
+    RECT strip = {WindowMargin, AccentStripTop, client.right - WindowMargin, AccentStripTop + AccentStripHeight};
     FillRect(dc, &strip, AccentBrush);
 }
 
@@ -146,14 +143,24 @@ static void OnTimer(HWND window, WPARAM timerId)
         UpdatePathField(window);
 }
 
-// Every command goes to the dispatch but "Utilidades", a window of this layer.
+// WM_COMMAND, a click and a shortcut alike: DecideCommand decodes the identifier, and each
+// action is one call with this window as the owner of every box it shows.
 static void OnCommand(HWND window, unsigned int id)
 {
     Command command = DecideCommand(id);
-    if (command.action == CommandUtilitiesWindow)
-        ShowUtilitiesWindow(window);
-    else
-        HandleCommand(window, command);
+    switch (command.action) {
+    case CommandLaunchProgram: LaunchProgram(window, command.index); break;
+    case CommandOpenFolder: OpenProductFolder(window); break;
+    case CommandExit: DestroyWindow(window); break;
+    case CommandOpenDocument: OpenDocument(window, command.index); break;
+    case CommandInstallCheck: InstallCheckReport(window); break;
+    case CommandOpenInstallers: OpenInstallersFolder(window); break;
+    case CommandSerialPorts: SerialPortReport(window); break;
+    case CommandRunScanTool: RunScanTool(window); break;
+    case CommandUtilitiesWindow: ShowUtilitiesWindow(window); break;
+    case CommandAbout: AboutBox(window); break;
+    case CommandNone: break;
+    }
 }
 
 static void OnDestroy(HWND window)

@@ -14,8 +14,6 @@ static HWND ClockField;
 // The path field shows paths exactly: an "&" in a path is a character, not a mnemonic.
 static const DWORD PathFieldStyle = WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX;
 static const DWORD ClockFieldStyle = WS_CHILD | WS_VISIBLE | SS_RIGHT;
-static const ControlRect PathFieldRect = {16, 394, 260, 14};
-static const ControlRect ClockFieldRect = {280, 394, 196, 14};
 
 void CreateStatusFields(HWND window)
 {

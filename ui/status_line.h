@@ -2,8 +2,9 @@
 // clock field. Its texts are status_line_text.h.
 #pragma once
 #include <windows.h>
+#include "../text/text.h"
 
-enum { PathFieldReadCapacity = 268 };  // the text read back from PathField on every hover tick
+enum { PathFieldReadCapacity = PathTextCapacity };  // the text read back from PathField on every hover tick
 
 // Makes the two fields at the bottom of window, after every button in the tab order.
 void CreateStatusFields(HWND window);

@@ -11,13 +11,6 @@ static void AppendTwoDigits(wchar_t (&text)[ClockTextCapacity], unsigned short v
     AppendText(text, digits);
 }
 
-static void AppendNumber(wchar_t (&text)[ClockTextCapacity], unsigned int value)
-{
-    wchar_t digits[NumberCapacity];
-    FormatUnsigned(value, digits);
-    AppendText(text, digits);
-}
-
 void FormatClockText(wchar_t (&text)[ClockTextCapacity], unsigned short year, unsigned short month,
                      unsigned short day, unsigned short hour, unsigned short minute, bool hasMemory,
                      unsigned int freeMiB)

@@ -17,24 +17,6 @@ static const wchar_t UtilitiesTitle[] = L"Utilidades de Windows";
 static const wchar_t HintText[] = L"Atajos: 1-8 izquierda  -  A-G derecha  -  F5 verificar";
 
 static const DWORD UtilitiesStyle = WS_CAPTION | WS_SYSMENU;  // 0x00C80000: close box only
-static const DWORD TextStaticStyle = WS_CHILD | WS_VISIBLE | SS_LEFT;
-static const DWORD ButtonStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
-static const ControlRect TitleRect = {16, 8, 368, 22};
-static const ControlRect HintRect = {16, 382, 368, 14};
-
-// The ten buttons, top to bottom; identifier UtilityButtonFirstId + position.
-static const wchar_t *const UtilityLabels[UtilityButtonCount] = {
-    L"Administrador de dispositivos",
-    L"Servicios de Windows",
-    L"Conexiones de red",
-    L"Panel de control",
-    L"Mis documentos",
-    L"Imprimir manual breve",
-    L"Reiniciar el equipo",
-    L"Apagar el equipo",
-    L"Abrir RU-dodi (ayuda local)",
-    L"Cerrar",
-};
 
 static LRESULT CALLBACK UtilitiesProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -47,17 +29,17 @@ static LRESULT CALLBACK UtilitiesProcedure(HWND window, UINT message, WPARAM wPa
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-// The title line, the ten buttons in tab order and the hint line.
+// The title line, the buttons of the UtilityButtons table in tab order and the hint line.
 static void CreateUtilityControls(HWND window)
 {
-    HWND title = CreateChild(window, L"STATIC", UtilitiesTitle, TextStaticStyle, TitleRect, 0);
+    HWND title = CreateChild(window, L"STATIC", UtilitiesTitle, TextStaticStyle, UtilitiesTitleRect, 0);
     GiveFont(title, TitleFont);
     for (int k = 0; k < UtilityButtonCount; k++) {
-        HWND button = CreateChild(window, L"BUTTON", UtilityLabels[k], ButtonStyle, UtilityButtonRect(k),
+        HWND button = CreateChild(window, L"BUTTON", UtilityButtons[k].label, ButtonStyle, UtilityButtonRect(k),
                                   UtilityButtonFirstId + k);
         GiveFont(button, ButtonFont);
     }
-    HWND hint = CreateChild(window, L"STATIC", HintText, TextStaticStyle, HintRect, 0);
+    HWND hint = CreateChild(window, L"STATIC", HintText, TextStaticStyle, UtilitiesHintRect, 0);
     GiveFont(hint, LabelFont);
 }
 
