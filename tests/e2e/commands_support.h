@@ -53,6 +53,19 @@ private:
     bool ready_ = false;
 };
 
+// The probe copied over the Control Panel (control.exe), which "Panel de control" of the
+// utilities window starts: the same as for Notepad, with control.exe=n (tests/CMakeLists.txt).
+class ControlPanelStandIn {
+public:
+    ControlPanelStandIn();
+    ~ControlPanelStandIn();
+    bool Ready() const { return ready_; }
+    static std::wstring Exe() { return L"C:\\windows\\system32\\control.exe"; }
+
+private:
+    bool ready_ = false;
+};
+
 // A probe at exePath registered as the shell's handler of ".html" for this test
 // ("\"exe\" \"%1\""); the previous registration is put back at the end.
 class PageHandler {
