@@ -1,6 +1,6 @@
 // What the launch and utilities tests share: a menu.ini naming every entry, the probe's full
-// record (command line, working folder, show command), the probe standing in for Notepad and
-// for the shell's handler of .html pages, and the windows other processes open for the shell.
+// record (command line, working folder, show command), the probe standing in for Notepad, for
+// the Control Panel and for the shell's handler of .html pages, and the windows other processes open for the shell.
 #pragma once
 #include <windows.h>
 #include <string>

@@ -1,7 +1,8 @@
 // The utilities window on the real launcher: made once and only hidden by its close box and
 // "Cerrar", owned by the main window, deaf to the main window's shortcuts; its commands
 // checked through their boxes (owned by this window) and through probes standing in for
-// Notepad and the page handler. Restart and power-off are only ever answered No here.
+// Notepad, the Control Panel and the page handler. Restart and power-off are only ever
+// answered No here (tests/shutdown_yes.sh answers Yes, in a throwaway session).
 #include <gtest/gtest.h>
 #include "commands_support.h"
 #include "driver.h"
