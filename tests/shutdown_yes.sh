@@ -5,7 +5,11 @@
 # and is ended; only windowless programs and the system's services stay. So each case runs in
 # a throwaway copy of the test prefix, with a Wine server and a keep-alive session of its own,
 # and proves that the launcher and a witness window of that session were ended by the end of
-# the session, while the shared test prefix's session lived on.
+# the session, while the shared test prefix's session lived on. It also proves what a real XP
+# needs and Wine does not check: the launcher's shutdown privilege was enabled when the session
+# was asked to end (the witness reads the launcher's token then); and which of the two the
+# system was asked for: Wine's wineboot boots the session again after a restart, running the
+# RunOnce entry that the driver leaves just before Yes, and stops after a power-off.
 # Usage: shutdown_yes.sh LAUNCHER_EXE KEEPALIVE_EXE DRIVER_EXE   (WINEPREFIX: the test prefix)
 set -uo pipefail
 
@@ -80,13 +84,25 @@ run_case() {
 
   # The driver asks, answers Yes, and its witness window sees the session end.
   wait_until 90 gone "$driver_pid" || fail "$which: the driver still runs: $(tr '\n' ' ' <"$report" 2>/dev/null)"
-  local steps
-  steps=$(tr '\n' ' ' <"$report" 2>/dev/null)
-  [ "$steps" = "started asked pressed-yes query-end-session end-session " ] || fail "$which: driver steps: '$steps'"
   windowed() { local pid; for pid in $(prefix_pids "$copy"); do program_of "$pid" | grep -E '(KQLumenta|explorer)\.exe$'; done; }
   none_windowed() { [ -z "$(windowed)" ]; }
   wait_until 30 none_windowed || fail "$which: programs with windows survived: $(windowed)"
   driver_pid=
+  # wineboot ended the session; after a restart it boots it again (RunOnce) before it ends.
+  booting() { local pid; for pid in $(prefix_pids "$copy"); do program_of "$pid" | grep -iE 'wineboot\.exe$'; done; }
+  not_booting() { [ -z "$(booting)" ]; }
+  wait_until 60 not_booting || fail "$which: wineboot still runs: $(booting)"
+  local steps asked
+  steps=$(tr '\n' ' ' <"$report" 2>/dev/null)
+  case "$steps" in
+    *' shutdown-privilege-enabled '*) ;;
+    *) fail "$which: the session was asked to end without the launcher's shutdown privilege enabled (a real XP refuses): '$steps'" ;;
+  esac
+  case "$steps" in *' run-once '*) asked=restart ;; *) asked=power-off ;; esac
+  [ "$asked" = "$which" ] || fail "$which: the system was asked for a $asked (RunOnce $([ "$asked" = restart ] && echo ran || echo "did not run")): '$steps'"
+  local want="started asked pressed-yes query-end-session shutdown-privilege-enabled end-session "
+  [ "$which" = restart ] && want+="run-once "
+  [ "$steps" = "$want" ] || fail "$which: driver steps: '$steps'"
   cleanup
 
   # The shared test prefix, its session and the host went on.

@@ -56,16 +56,25 @@ bool ProbeStaysUnstarted(const std::wstring &exePath, HWND window, DWORD threadI
     return !WaitFor([&] { return ReadProbeRun(exePath).seen; }, quietMs);
 }
 
-NotepadStandIn::NotepadStandIn()
+// Puts the probe over a program of the system folder, only when WINEDLLOVERRIDES makes Wine
+// run that file (override "name=n"); clears its record either way.
+static bool PlaceSystemStandIn(const wchar_t *override, const std::wstring &exe)
 {
     wchar_t overrides[1024] = {};
     DWORD n = GetEnvironmentVariableW(L"WINEDLLOVERRIDES", overrides, 1024);
-    bool overridden = n > 0 && n < 1024 && std::wstring(overrides).find(L"notepad.exe=n") != std::wstring::npos;
-    ready_ = overridden && CopyProbeTo(Exe());
-    ForgetProbeRun(Exe());
+    bool overridden = n > 0 && n < 1024 && std::wstring(overrides).find(override) != std::wstring::npos;
+    bool placed = overridden && CopyProbeTo(exe);
+    ForgetProbeRun(exe);
+    return placed;
 }
 
+NotepadStandIn::NotepadStandIn() { ready_ = PlaceSystemStandIn(L"notepad.exe=n", Exe()); }
+
 NotepadStandIn::~NotepadStandIn() { ForgetProbeRun(Exe()); }
+
+ControlPanelStandIn::ControlPanelStandIn() { ready_ = PlaceSystemStandIn(L"control.exe=n", Exe()); }
+
+ControlPanelStandIn::~ControlPanelStandIn() { ForgetProbeRun(Exe()); }
 
 static const wchar_t PageClass[] = L"KQPrueba.Pagina";
 

@@ -1,6 +1,6 @@
 // What the launch and utilities tests share: a menu.ini naming every entry, the probe's full
-// record (command line, working folder, show command), the probe standing in for Notepad and
-// for the shell's handler of .html pages, and the windows other processes open for the shell.
+// record (command line, working folder, show command), the probe standing in for Notepad, for
+// the Control Panel and for the shell's handler of .html pages, and the windows other processes open for the shell.
 #pragma once
 #include <windows.h>
 #include <string>
@@ -48,6 +48,19 @@ public:
     ~NotepadStandIn();
     bool Ready() const { return ready_; }
     static std::wstring Exe() { return L"C:\\windows\\system32\\notepad.exe"; }
+
+private:
+    bool ready_ = false;
+};
+
+// The probe copied over the Control Panel (control.exe), which "Panel de control" of the
+// utilities window starts: the same as for Notepad, with control.exe=n (tests/CMakeLists.txt).
+class ControlPanelStandIn {
+public:
+    ControlPanelStandIn();
+    ~ControlPanelStandIn();
+    bool Ready() const { return ready_; }
+    static std::wstring Exe() { return L"C:\\windows\\system32\\control.exe"; }
 
 private:
     bool ready_ = false;

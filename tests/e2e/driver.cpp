@@ -187,16 +187,23 @@ Launcher::~Launcher()
     }
 }
 
-bool Launcher::Start(const std::wstring &folder, const std::wstring &exeName)
+static bool StartLauncher(const std::wstring &exe, const std::wstring &workingFolder, PROCESS_INFORMATION *info)
 {
-    std::wstring exe = folder + L"\\" + exeName;
     if (!CopyFileW(ExeUnderTest().c_str(), exe.c_str(), FALSE)) return false;
     std::wstring commandLine = L"\"" + exe + L"\"";
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
-    if (!CreateProcessW(exe.c_str(), &commandLine[0], NULL, NULL, FALSE, 0, NULL, folder.c_str(), &startup, &info_))
-        return false;
-    return true;
+    return CreateProcessW(exe.c_str(), &commandLine[0], NULL, NULL, FALSE, 0, NULL, workingFolder.c_str(), &startup, info) != 0;
+}
+
+bool Launcher::Start(const std::wstring &folder, const std::wstring &exeName)
+{
+    return StartLauncher(folder + L"\\" + exeName, folder, &info_);
+}
+
+bool Launcher::StartFrom(const std::wstring &workingFolder, const std::wstring &folder)
+{
+    return StartLauncher(folder + L"\\KQLumenta.exe", workingFolder, &info_);
 }
 
 bool Launcher::Running() const

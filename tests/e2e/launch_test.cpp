@@ -25,14 +25,15 @@ std::string Narrow(const std::wstring &text)
 
 class LaunchTest : public ::testing::Test {
 protected:
-    kq::TempFolder home{L"kq lanzar \u00E1rbol"};  // the launcher's own folder and working folder
+    kq::TempFolder home{L"kq lanzar \u00E1rbol"};      // the launcher's own folder
+    kq::TempFolder work{L"kq lanzar trabajo \u00E9"};  // the working folder it is started from
     kq::Launcher launcher;
     HWND window = NULL;
 
     void Start(const kq::FullMenu &menu)
     {
         ASSERT_TRUE(kq::WriteFullMenu(home.Path(), menu));
-        ASSERT_TRUE(launcher.Start(home.Path()));
+        ASSERT_TRUE(launcher.StartFrom(work.Path(), home.Path()));
         window = launcher.WaitForMainWindow();
         ASSERT_TRUE(window != NULL);
     }
@@ -75,9 +76,9 @@ TEST_F(LaunchTest, ProgramKeysAndClicksStartTheConfiguredProgram)
                 Click(1101 + i);
             kq::ProbeRun run = kq::WaitForProbeRun(menu.programs[i]);
             ASSERT_TRUE(run.seen) << "program " << i + 1 << (byKey ? " key" : " click");
-            // No parameters, the launcher's own working folder, shown normally.
+            // No parameters, the launcher's working folder (not its own folder), shown normally.
             EXPECT_EQ(L"\"" + menu.programs[i] + L"\"", run.commandLine) << Narrow(run.commandLine);
-            EXPECT_EQ(home.Path(), run.folder) << Narrow(run.folder);
+            EXPECT_EQ(work.Path(), run.folder) << Narrow(run.folder);
             EXPECT_EQ(SW_SHOWNORMAL, run.show);
         }
     }
@@ -106,7 +107,8 @@ TEST_F(LaunchTest, DocumentsGoToNotepadQuotedAndWebPagesToTheirHandler)
     menu.documents[5] = L".html";  // five units, relative to the launcher's working folder
     menu.documents[6] = documents + L"\\Mapa.HtMl";
     const bool webPage[7] = {false, false, false, true, true, true, true};
-    for (int i = 0; i < 7; i++) ASSERT_TRUE(kq::MakeSmallFile(i == 5 ? home / L".html" : menu.documents[i]));
+    // ".html" only in the working folder: Wine's shell would look beside the launcher first.
+    for (int i = 0; i < 7; i++) ASSERT_TRUE(kq::MakeSmallFile(i == 5 ? work / L".html" : menu.documents[i]));
     Start(menu);
 
     for (int i = 0; i < 7; i++) {
@@ -119,7 +121,7 @@ TEST_F(LaunchTest, DocumentsGoToNotepadQuotedAndWebPagesToTheirHandler)
             kq::ProbeRun run = kq::WaitForProbeRun(started);
             ASSERT_TRUE(run.seen) << "document " << i + 1 << " key " << key;
             // The shell hands the handler the full path of the relative ".html".
-            std::wstring document = i == 5 ? home / L".html" : menu.documents[i];
+            std::wstring document = i == 5 ? work / L".html" : menu.documents[i];
             EXPECT_EQ(L"\"" + started + L"\" \"" + document + L"\"", run.commandLine) << Narrow(run.commandLine);
             EXPECT_EQ(SW_SHOWNORMAL, run.show);
             EXPECT_TRUE(kq::ProbeStaysUnstarted(other, window, launcher.ThreadId())) << "document " << i + 1;

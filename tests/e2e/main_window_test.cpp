@@ -107,12 +107,13 @@ void ExpectControls(HWND window, const std::vector<Control> &expected, bool focu
 
 class MainWindow : public ::testing::Test {
 protected:
-    // Starts the launcher in a fresh folder with menu.ini holding menu (none: built-in defaults).
+    // Starts the launcher in a fresh folder with menu.ini holding menu (none: built-in defaults),
+    // from another working folder.
     HWND Start(const std::string &menu = "")
     {
         if (!menu.empty()) kq::WriteMenu(folder.Path(), menu);
         kq::ParkCursor();
-        if (!launcher.Start(folder.Path())) return NULL;
+        if (!launcher.StartFrom(work.Path(), folder.Path())) return NULL;
         window = launcher.WaitForMainWindow();
         if (window) kq::BringToFront(window);
         return window;
@@ -124,6 +125,7 @@ protected:
         EXPECT_EQ(0u, launcher.WaitForExit());
     }
     kq::TempFolder folder{L"kq ventana \u00E1rbol"};
+    kq::TempFolder work{L"kq ventana trabajo"};
     kq::Launcher launcher;
     HWND window = NULL;
 };

@@ -8,8 +8,9 @@ namespace {
 TEST(Startup, FirstStartWritesTheDefaultMenuShowsTheWindowAndExitsWithZero)
 {
     kq::TempFolder folder(L"Taller Di\u00E1gnostico");
+    kq::TempFolder elsewhere(L"Escritorio");  // started from here: menu.ini belongs beside the launcher
     kq::Launcher launcher;
-    ASSERT_TRUE(launcher.Start(folder.Path())) << "cannot start " << std::string(kq::ExeUnderTest().begin(), kq::ExeUnderTest().end());
+    ASSERT_TRUE(launcher.StartFrom(elsewhere.Path(), folder.Path())) << "cannot start " << std::string(kq::ExeUnderTest().begin(), kq::ExeUnderTest().end());
     std::wstring menu = folder / L"menu.ini";
     // The menu file is written before the window is made, so it is complete once the window shows.
     HWND window = launcher.WaitForMainWindow();
@@ -18,6 +19,7 @@ TEST(Startup, FirstStartWritesTheDefaultMenuShowsTheWindowAndExitsWithZero)
     PostMessageW(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(0u, launcher.WaitForExit());
     EXPECT_EQ(std::string(DefaultMenuFile), kq::ReadFileBytes(menu));
+    EXPECT_FALSE(kq::FileExists(elsewhere / L"menu.ini")) << "menu.ini written in the working folder";
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ const wchar_t MissingScanTool[] =
 // A launcher whose menu.ini names a product folder of the test's own (never C:\KQ-lumenta-XP).
 class ToolRowTest : public ::testing::Test {
 protected:
-    kq::TempFolder home{L"kq herramientas \u00E1"};
+    kq::TempFolder home{L"kq herramientas \u00E1"};  // the launcher's own folder
+    kq::TempFolder work{L"kq herramientas trabajo"};  // the working folder it is started from
     kq::TempFolder product{L"KQ producto \u00F1"};
     kq::Launcher launcher;
     HWND window = NULL;
@@ -39,7 +40,7 @@ protected:
         kq::MenuItems items;
         items.folder = product.Path();
         ASSERT_TRUE(kq::WriteMenuItems(home.Path(), items));
-        ASSERT_TRUE(launcher.Start(home.Path()));
+        ASSERT_TRUE(launcher.StartFrom(work.Path(), home.Path()));
         window = launcher.WaitForMainWindow();
         ASSERT_TRUE(window != NULL);
     }
@@ -135,7 +136,7 @@ TEST_F(ToolRowTest, DeRedeFromTheProductFolderFirstThenBesideTheLauncher)
         // Started by its full path, quoted (both folders have spaces in their names), with no
         // parameters, in the launcher's working folder, shown normally: as the column buttons.
         EXPECT_EQ(L"\"" + expected + L"\"", run.commandLine) << c.what << ": " << Narrow(run.commandLine);
-        EXPECT_EQ(home.Path(), run.folder) << c.what << ": " << Narrow(run.folder);
+        EXPECT_EQ(work.Path(), run.folder) << c.what << ": " << Narrow(run.folder);
         EXPECT_EQ(SW_SHOWNORMAL, run.show) << c.what;
         EXPECT_TRUE(kq::FindMessageBox(window) == NULL) << c.what;
         EXPECT_TRUE(kq::ProbeStaysUnstarted(other, window, launcher.ThreadId())) << c.what;

@@ -1,7 +1,8 @@
 // The utilities window on the real launcher: made once and only hidden by its close box and
 // "Cerrar", owned by the main window, deaf to the main window's shortcuts; its commands
 // checked through their boxes (owned by this window) and through probes standing in for
-// Notepad and the page handler. Restart and power-off are only ever answered No here.
+// Notepad, the Control Panel and the page handler. Restart and power-off are only ever
+// answered No here (tests/shutdown_yes.sh answers Yes, in a throwaway session).
 #include <gtest/gtest.h>
 #include "commands_support.h"
 #include "driver.h"
@@ -22,7 +23,7 @@ const wchar_t *const Labels[10] = {
     L"Abrir RU-dodi (ayuda local)", L"Cerrar"};
 const wchar_t Hint[] = L"Atajos: 1-8 izquierda  -  A-G derecha  -  F5 verificar";
 
-enum { ToolFailsId = 1401, MyDocumentsId = 1405, PrintId = 1406, RestartId = 1407, PowerOffId = 1408, HelpId = 1409, CloseId = 1410 };
+enum { ToolFailsId = 1401, ControlPanelId = 1404, MyDocumentsId = 1405, PrintId = 1406, RestartId = 1407, PowerOffId = 1408, HelpId = 1409, CloseId = 1410 };
 
 std::string Narrow(const std::wstring &text)
 {
@@ -39,6 +40,7 @@ bool SameRect(const RECT &a, const RECT &b)
 class UtilitiesTest : public ::testing::Test {
 protected:
     kq::TempFolder home{L"kq utilidades \u00E1rbol"};  // the launcher's folder
+    kq::TempFolder work{L"kq utilidades trabajo"};     // the working folder it is started from
     std::wstring product = home / L"Producto KQ \u00F1";  // the configured product folder
     kq::Launcher launcher;
     HWND window = NULL;
@@ -54,7 +56,7 @@ protected:
         menu.documents[2] = home / L"Otro manual.txt";  // not the manual that is printed
         ASSERT_TRUE(kq::MakeSmallFile(menu.documents[2]));
         ASSERT_TRUE(kq::WriteFullMenu(home.Path(), menu));
-        ASSERT_TRUE(launcher.Start(home.Path()));
+        ASSERT_TRUE(launcher.StartFrom(work.Path(), home.Path()));
         window = launcher.WaitForMainWindow();
         ASSERT_TRUE(window != NULL);
     }
@@ -275,6 +277,20 @@ TEST_F(UtilitiesTest, SystemToolTheShellCannotOpenWarnsFromTheUtilitiesWindow)
         EXPECT_TRUE(IsWindowEnabled(window)) << id;
         EXPECT_TRUE(kq::PressMessageBoxButton(box, IDOK)) << id;
     }
+    EXPECT_TRUE(kq::MessageBoxesOf(launcher.ProcessId()).empty());
+}
+
+TEST_F(UtilitiesTest, ControlPanelStartsShownNormally)
+{
+    kq::ControlPanelStandIn controlPanel;
+    ASSERT_TRUE(controlPanel.Ready()) << "needs control.exe=n in WINEDLLOVERRIDES, as CTest gives it";
+    HWND utilities = OpenWithF2();
+    ASSERT_TRUE(utilities != NULL);
+    Click(utilities, ControlPanelId);
+    kq::ProbeRun run = kq::WaitForProbeRun(controlPanel.Exe());
+    ASSERT_TRUE(run.seen);
+    EXPECT_EQ(L"\"" + controlPanel.Exe() + L"\"", run.commandLine) << Narrow(run.commandLine);
+    EXPECT_EQ(SW_SHOWNORMAL, run.show) << "a Windows tool must be started shown";
     EXPECT_TRUE(kq::MessageBoxesOf(launcher.ProcessId()).empty());
 }
 

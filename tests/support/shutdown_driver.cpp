@@ -2,14 +2,22 @@
 // shut-down test script (tests/shutdown_yes.sh), inside a throwaway copy of the test prefix.
 // Usage:
 //   shutdown_driver LAUNCHER_EXE WORKING_FOLDER REPORT_FILE restart|power-off
+//   shutdown_driver run-once REPORT_FILE
 // The report gets one line per step reached, up to "pressed-yes". The driver keeps a window of
 // its own as a witness: the end of the session that the launcher asks for reaches it as
 // WM_QUERYENDSESSION and WM_ENDSESSION, which it reports too. If nothing ends it within 60 s
 // it writes "still-alive" and exits with 3.
+// When the query arrives the launcher has called ExitWindowsEx: the witness reads the
+// launcher's token then and reports whether the shutdown privilege was enabled, which a real
+// XP demands (Wine does not, but its server keeps each token's privileges).
+// Just before Yes is pressed the driver leaves a RunOnce entry, itself in its second form,
+// which adds "run-once" to the report. Wine's ExitWindowsEx ends the session for both, but
+// only a restart boots the session again and runs RunOnce; a power-off stops there.
 #include <windows.h>
 #include <string>
 
 static std::wstring ReportPath;
+static HANDLE Launcher;  // the launcher's process, once started
 
 static void Report(const char *line)
 {
@@ -55,10 +63,50 @@ static HWND WaitForWindow(DWORD processId, const wchar_t *className, HWND owner)
     return NULL;
 }
 
+// Whether the launcher's token has SeShutdownPrivilege enabled, as a report line.
+static const char *LauncherShutdownPrivilege()
+{
+    HANDLE token;
+    if (!OpenProcessToken(Launcher, TOKEN_QUERY, &token)) return "launcher-token-unreadable";
+    LUID shutdown;
+    union {
+        TOKEN_PRIVILEGES privileges;
+        BYTE bytes[4096];
+    } buffer;
+    DWORD size = 0;
+    const char *line = "launcher-token-unreadable";
+    if (LookupPrivilegeValueW(NULL, SE_SHUTDOWN_NAME, &shutdown) &&
+        GetTokenInformation(token, TokenPrivileges, &buffer, sizeof buffer, &size)) {
+        line = "shutdown-privilege-absent";
+        for (DWORD i = 0; i < buffer.privileges.PrivilegeCount; i++) {
+            const LUID_AND_ATTRIBUTES &p = buffer.privileges.Privileges[i];
+            if (p.Luid.LowPart == shutdown.LowPart && p.Luid.HighPart == shutdown.HighPart)
+                line = (p.Attributes & SE_PRIVILEGE_ENABLED) ? "shutdown-privilege-enabled" : "shutdown-privilege-disabled";
+        }
+    }
+    CloseHandle(token);
+    return line;
+}
+
+static bool SetRunOnce(const std::wstring &command)
+{
+    HKEY key;
+    if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, L"Software\\Microsoft\\Windows\\CurrentVersion\\RunOnce", 0, NULL, 0, KEY_SET_VALUE,
+                        NULL, &key, NULL) != ERROR_SUCCESS)
+        return false;
+    LONG result = RegSetValueExW(key, L"KQPruebaReinicio", 0, REG_SZ, (const BYTE *)command.c_str(),
+                                 (DWORD)((command.size() + 1) * sizeof(wchar_t)));
+    RegCloseKey(key);
+    return result == ERROR_SUCCESS;
+}
+
 static LRESULT CALLBACK WitnessProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_QUERYENDSESSION: Report("query-end-session"); return TRUE;
+    case WM_QUERYENDSESSION:
+        Report("query-end-session");
+        Report(LauncherShutdownPrivilege());
+        return TRUE;
     case WM_ENDSESSION: Report(wParam ? "end-session" : "end-session-cancelled"); return 0;
     case WM_TIMER: Report("still-alive"); PostQuitMessage(3); return 0;
     }
@@ -84,6 +132,11 @@ static int Fail(const char *line)
 
 int wmain(int argc, wchar_t **argv)
 {
+    if (argc == 3 && lstrcmpW(argv[1], L"run-once") == 0) {
+        ReportPath = argv[2];
+        Report("run-once");
+        return 0;
+    }
     if (argc != 5) return 1;
     ReportPath = argv[3];
     // The utilities window's button and the question it asks.
@@ -100,6 +153,7 @@ int wmain(int argc, wchar_t **argv)
     PROCESS_INFORMATION process = {};
     if (!CreateProcessW(argv[1], &commandLine[0], NULL, NULL, FALSE, 0, NULL, argv[2], &startup, &process))
         return Fail("cannot-start-launcher");
+    Launcher = process.hProcess;
     Report("started");
 
     HWND main = WaitForWindow(process.dwProcessId, L"KQLumentaMenu", NULL);
@@ -118,6 +172,9 @@ int wmain(int argc, wchar_t **argv)
     if (!yes) return Fail("no-yes-button");
     Report("asked");
 
+    wchar_t self[MAX_PATH] = {};
+    GetModuleFileNameW(NULL, self, MAX_PATH);
+    if (!SetRunOnce(L"\"" + std::wstring(self) + L"\" run-once \"" + ReportPath + L"\"")) return Fail("cannot-set-run-once");
     Report("pressed-yes");
     PostMessageW(yes, BM_CLICK, 0, 0);
     SetTimer(witness, 1, 60000, NULL);
