@@ -58,23 +58,17 @@ bool ProbeStaysUnstarted(const std::wstring &exePath, HWND window, DWORD threadI
 
 // Puts the probe over a program of the system folder, only when WINEDLLOVERRIDES makes Wine
 // run that file (override "name=n"); clears its record either way.
-static bool PlaceSystemStandIn(const wchar_t *override, const std::wstring &exe)
+SystemStandIn::SystemStandIn(const std::wstring &program)
+    : exe_(L"C:\\windows\\system32\\" + program)
 {
     wchar_t overrides[1024] = {};
     DWORD n = GetEnvironmentVariableW(L"WINEDLLOVERRIDES", overrides, 1024);
-    bool overridden = n > 0 && n < 1024 && std::wstring(overrides).find(override) != std::wstring::npos;
-    bool placed = overridden && CopyProbeTo(exe);
-    ForgetProbeRun(exe);
-    return placed;
+    bool overridden = n > 0 && n < 1024 && std::wstring(overrides).find(program + L"=n") != std::wstring::npos;
+    ready_ = overridden && CopyProbeTo(exe_);
+    ForgetProbeRun(exe_);
 }
 
-NotepadStandIn::NotepadStandIn() { ready_ = PlaceSystemStandIn(L"notepad.exe=n", Exe()); }
-
-NotepadStandIn::~NotepadStandIn() { ForgetProbeRun(Exe()); }
-
-ControlPanelStandIn::ControlPanelStandIn() { ready_ = PlaceSystemStandIn(L"control.exe=n", Exe()); }
-
-ControlPanelStandIn::~ControlPanelStandIn() { ForgetProbeRun(Exe()); }
+SystemStandIn::~SystemStandIn() { ForgetProbeRun(exe_); }
 
 static const wchar_t PageClass[] = L"KQPrueba.Pagina";
 

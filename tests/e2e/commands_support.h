@@ -37,33 +37,31 @@ void ForgetProbeRun(const std::wstring &exePath);  // deletes the record
 // quietMs, since a program that the shell has just started may write it a moment later.
 bool ProbeStaysUnstarted(const std::wstring &exePath, HWND window, DWORD threadId, DWORD quietMs = 1000);
 
-// The probe copied over Notepad in the test prefix. Wine runs that file instead of its
-// built-in Notepad only for processes whose host environment has notepad.exe=n in
-// WINEDLLOVERRIDES, which CTest gives the launch and utilities tests (tests/CMakeLists.txt):
-// a process's own SetEnvironmentVariableW does not reach the processes it starts. Not Ready
-// without that override, so that a test never opens the real Notepad and leaves it behind.
-class NotepadStandIn {
+// The probe copied over a program of C:\windows\system32 in the test prefix: Notepad, or the
+// Control Panel (control.exe) that "Panel de control" of the utilities window starts. Wine
+// runs that file instead of its built-in program only for processes whose host environment
+// has PROGRAM=n in WINEDLLOVERRIDES, which CTest gives the launch, utilities and kit tests
+// (tests/CMakeLists.txt): a process's own SetEnvironmentVariableW does not reach the
+// processes it starts. Not Ready without that override, so that a test never opens the real
+// program and leaves it behind.
+class SystemStandIn {
 public:
-    NotepadStandIn();
-    ~NotepadStandIn();
+    explicit SystemStandIn(const std::wstring &program);  // "notepad.exe"
+    ~SystemStandIn();
     bool Ready() const { return ready_; }
-    static std::wstring Exe() { return L"C:\\windows\\system32\\notepad.exe"; }
+    const std::wstring &Exe() const { return exe_; }
 
 private:
+    std::wstring exe_;
     bool ready_ = false;
 };
 
-// The probe copied over the Control Panel (control.exe), which "Panel de control" of the
-// utilities window starts: the same as for Notepad, with control.exe=n (tests/CMakeLists.txt).
-class ControlPanelStandIn {
-public:
-    ControlPanelStandIn();
-    ~ControlPanelStandIn();
-    bool Ready() const { return ready_; }
-    static std::wstring Exe() { return L"C:\\windows\\system32\\control.exe"; }
+struct NotepadStandIn : SystemStandIn {
+    NotepadStandIn() : SystemStandIn(L"notepad.exe") {}
+};
 
-private:
-    bool ready_ = false;
+struct ControlPanelStandIn : SystemStandIn {
+    ControlPanelStandIn() : SystemStandIn(L"control.exe") {}
 };
 
 // A probe at exePath registered as the shell's handler of ".html" for this test

@@ -68,9 +68,9 @@ TEST_F(KitTest, EveryTextDocumentOpensInNotepad)
                                         L"Manual_Programas.txt", L"Avisos_Clave.txt",
                                         L"Manual_Puertos_Portatil.txt"};
     for (int i = 0; i < 6; i++) {
-        kq::ForgetProbeRun(kq::NotepadStandIn::Exe());
+        kq::ForgetProbeRun(notepad.Exe());
         kq::PostKeyDown(window, 'A' + i);
-        kq::ProbeRun run = kq::WaitForProbeRun(kq::NotepadStandIn::Exe());
+        kq::ProbeRun run = kq::WaitForProbeRun(notepad.Exe());
         ASSERT_TRUE(run.seen) << "document " << i + 1;
         std::wstring quoted = L"\"" + std::wstring(KitFolder) + L"\\" + documents[i] + L"\"";
         EXPECT_NE(std::wstring::npos, run.commandLine.find(quoted)) << run.commandLine.c_str();
