@@ -40,9 +40,9 @@ static void EndProcessById(DWORD processId)
 }
 
 // The programs a killed try may leave behind, by the name of their image: the launcher,
-// Wine's Notepad (or the probe copied over it), the probe and its copy that stands in for
-// the shell's page viewer (commands_support.h).
-static const wchar_t *const LeftoverPrograms[] = {L"KQLumenta.exe", L"notepad.exe", L"probe.exe",
+// Wine's Notepad and Control Panel (or the probe copied over them), the probe and its copy
+// that stands in for the shell's page viewer (commands_support.h).
+static const wchar_t *const LeftoverPrograms[] = {L"KQLumenta.exe", L"notepad.exe", L"control.exe", L"probe.exe",
                                                   L"Visor de p\u00E1ginas.exe"};
 
 void EndLeftovers()

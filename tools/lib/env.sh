@@ -73,22 +73,6 @@ kq_prefix_unlock() {
   return 0
 }
 
-# What a killed test may have left in the prefix that would change the next test: the
-# immutable folder above, and the page handler that the document tests register for .html
-# (class KQPrueba.Pagina, the default of HKCR\.html). Wine's own prefix has no .html class,
-# so a .html key naming the test's class goes altogether. Needs the running session.
-kq_prefix_forget_test_leftovers() {
-  local class=KQPrueba.Pagina
-  kq_prefix_unlock
-  if kq_wait 60 "$WINE" reg query 'HKCR\.html' /ve </dev/null 2>/dev/null | grep -q "$class"; then
-    kq_wait 60 "$WINE" reg delete 'HKCR\.html' /f </dev/null >/dev/null 2>&1
-  fi
-  if kq_wait 60 "$WINE" reg query "HKCR\\$class" </dev/null >/dev/null 2>&1; then
-    kq_wait 60 "$WINE" reg delete "HKCR\\$class" /f </dev/null >/dev/null 2>&1
-  fi
-  return 0
-}
-
 # Last step of making a prefix: the user folders (Desktop, Documents, ...) that Wine links
 # to the host's home become real folders, so tests never write into the home; then the
 # prefix is marked ready.

@@ -232,7 +232,7 @@ kq_xp32_stage_run() {
   version=$(tr -d '\r' <"$BUILD/xp32-ver.txt" | grep -m1 .)
   echo "xp32: the 32-bit prefix reports $version (Windows XP)"
   [[ "$version" == *" 5.1."* ]] || { echo "xp32: the 32-bit prefix does not report Windows XP (5.1)"; exit 1; }
-  kq_prefix_forget_test_leftovers 9>&-
+  kq_prefix_unlock
   kq_stage "xp: prefix, display and session" "$t"
 
   t=$(kq_now)
